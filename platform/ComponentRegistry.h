@@ -1,0 +1,200 @@
+// Component types by name, with the fields that scene and template files may set.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+
+namespace engine {
+
+// A template (reusable object description) named by its resource path, such as "ScenePrefab/HexTile".
+struct TemplateRef {
+    std::string path;
+    bool empty() const { return path.empty(); }
+};
+
+// What a field setter may ask of the loader: deferred object references and template checks.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    // Runs after every object of the file exists; returns an error text or "".
+    virtual void Defer(std::function<std::string()> resolve) = 0;
+    virtual SceneObject* ResolvePath(std::string_view path) = 0;
+    virtual bool TemplateExists(std::string_view path) = 0;
+};
+
+template <class T>
+struct FieldCodec;
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+}  // namespace detail
+
+template <class T>
+struct FieldCodec {
+    static std::string Read(const nlohmann::json& v, T& out, LoadContext& ctx) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!v.is_boolean()) return "expected a boolean";
+            out = v.get<bool>();
+        } else if constexpr (std::is_enum_v<T>) {
+            if (!v.is_number_integer()) return "expected a whole number";
+            out = static_cast<T>(v.get<int>());
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!v.is_number_integer()) return "expected a whole number";
+            out = v.get<T>();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!v.is_number()) return "expected a number";
+            out = v.get<T>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!v.is_string()) return "expected a string";
+            out = v.get<std::string>();
+        } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+            out = v;
+        } else if constexpr (std::is_same_v<T, Vector2>) {
+            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return "expected [x, y]";
+            out = Vector2(v[0].get<float>(), v[1].get<float>());
+        } else if constexpr (std::is_same_v<T, Vector3>) {
+            if (!v.is_array() || v.size() != 3) return "expected [x, y, z]";
+            for (auto& e : v)
+                if (!e.is_number()) return "expected [x, y, z]";
+            out = Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+        } else if constexpr (std::is_same_v<T, Color>) {
+            if (v.is_string()) {
+                auto c = Color::FromHex(v.get<std::string>());
+                if (!c) return "expected a colour";
+                out = *c;
+            } else {
+                if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return "expected [r, g, b, a]";
+                for (auto& e : v)
+                    if (!e.is_number()) return "expected [r, g, b, a]";
+                out = Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                            v.size() == 4 ? v[3].get<float>() : 1.0f);
+            }
+        } else if constexpr (std::is_same_v<T, TemplateRef>) {
+            if (v.is_null()) {
+                out = {};
+                return "";
+            }
+            if (!v.is_string()) return "expected a template path";
+            if (!ctx.TemplateExists(v.get<std::string>())) return "no template '" + v.get<std::string>() + "'";
+            out.path = v.get<std::string>();
+        } else if constexpr (detail::IsRef<T>::value) {
+            if (v.is_null()) {
+                out = {};
+                return "";
+            }
+            if (!v.is_string()) return "expected an object path";
+            std::string path = v.get<std::string>();
+            T* slot = &out;
+            ctx.Defer([slot, path, &ctx]() -> std::string {
+                SceneObject* o = ctx.ResolvePath(path);
+                if (!o) return "no object at '" + path + "'";
+                using Target = std::remove_pointer_t<decltype(slot->get())>;
+                if constexpr (std::is_same_v<Target, SceneObject>) {
+                    *slot = o;
+                } else {
+                    Target* c = o->GetComponent<Target>();
+                    if (!c) return "object '" + path + "' has no such component";
+                    *slot = c;
+                }
+                return "";
+            });
+        } else if constexpr (detail::IsVector<T>::value) {
+            if (!v.is_array()) return "expected a list";
+            out.clear();
+            out.resize(v.size());
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                std::string err = FieldCodec<typename T::value_type>::Read(v[i], out[i], ctx);
+                if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+            }
+        } else {
+            static_assert(sizeof(T) == 0, "field type not supported in scene files");
+        }
+        return "";
+    }
+};
+
+class ComponentRegistry {
+public:
+    using Setter = std::function<std::string(Component&, const nlohmann::json&, LoadContext&)>;
+    struct Field {
+        std::string name;
+        Setter set;
+    };
+    struct Entry {
+        std::string name;
+        std::type_index type = typeid(void);
+        std::function<std::unique_ptr<Component>()> create;
+        std::vector<Field> fields;
+        const Field* FindField(std::string_view field) const;
+    };
+
+    template <class T>
+    class Builder {
+    public:
+        explicit Builder(Entry& e) : entry_(e) {}
+        template <class M>
+        Builder& Field(std::string name, M T::*member) {
+            entry_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
+                                         return FieldCodec<M>::Read(v, static_cast<T&>(c).*member, ctx);
+                                     }});
+            return *this;
+        }
+        // A field read through a custom setter.
+        Builder& Custom(std::string name, std::function<std::string(T&, const nlohmann::json&, LoadContext&)> fn) {
+            entry_.fields.push_back({std::move(name), [fn](Component& c, const nlohmann::json& v, LoadContext& ctx) {
+                                         return fn(static_cast<T&>(c), v, ctx);
+                                     }});
+            return *this;
+        }
+        // Takes over the fields of an already registered base type.
+        Builder& Inherit(std::string_view baseName) {
+            if (const Entry* base = ComponentRegistry::Find(baseName))
+                entry_.fields.insert(entry_.fields.begin(), base->fields.begin(), base->fields.end());
+            return *this;
+        }
+
+    private:
+        Entry& entry_;
+    };
+
+    template <class T>
+    static Builder<T> Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        Entry& e = Slot(name, typeid(T));
+        e.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        return Builder<T>(e);
+    }
+
+    static const Entry* Find(std::string_view name);
+    static const Entry* Find(std::type_index type);
+    static std::string NameOf(const Component& c);
+
+private:
+    static Entry& Slot(const std::string& name, std::type_index type);
+};
+
+// Registers the engine's own components; safe to call more than once.
+void RegisterEngineComponents();
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+// The loaded objects in creation order, their lifecycle calls and their destruction.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene() = default;
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new active, empty object, registered at once.
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Objects built but not yet in the scene: not findable, no callbacks until Adopt.
+    static std::unique_ptr<SceneObject> NewDetached(std::string name);
+    // Registers the trees (all findable first), then runs Awake and OnEnable per object in order.
+    void Adopt(std::vector<std::unique_ptr<SceneObject>> objects);
+
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(SceneObject* object);
+    void DestroyImmediate(Component* component);
+    void KeepAcrossScenes(SceneObject* object);
+    // Destroys every object not kept across scenes.
+    void UnloadAll(bool includeKept = false);
+
+    void RunFixedUpdates();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ProcessDeferredDestroys();
+    void Collect();
+
+    const std::vector<SceneObject*>& objects() const { return objects_; }
+    const std::vector<Component*>& components() const { return components_; }
+    std::size_t ObjectCount() const;
+
+    SceneObject* Find(std::string_view nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i]))
+                if (includeInactive || components_[i]->isActiveAndEnabled()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i]))
+                if (includeInactive || components_[i]->isActiveAndEnabled()) out.push_back(t);
+        return out;
+    }
+
+    static Scene* Current();
+    static void SetCurrent(Scene* scene);
+
+private:
+    friend class SceneObject;
+    void Register(SceneObject* object, std::vector<std::unique_ptr<SceneObject>>* owned);
+    void RegisterComponent(Component* c);
+    void Activate(SceneObject* object);
+    void Deactivate(SceneObject* object);
+    void ActivateComponent(Component* c);
+    void DestroyTree(SceneObject* object);
+    void Release(SceneObject* object);
+
+    std::vector<std::unique_ptr<SceneObject>> owned_;
+    std::vector<SceneObject*> objects_;
+    std::vector<Component*> components_;
+    std::vector<SceneObject*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    bool dirty_ = false;
+};
+
+// Shorthands on the current scene.
+SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+void Destroy(SceneObject* object);
+void Destroy(Component* component);
+void DestroyImmediate(SceneObject* object);
+void DestroyImmediate(Component* component);
+void KeepAcrossScenes(SceneObject* object);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    Scene* s = Scene::Current();
+    return s ? s->FindObjectOfType<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    Scene* s = Scene::Current();
+    return s ? s->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
+}
+
+// Keep-the-first-instance holder: returns false (and destroys this copy's object) when one already lives.
+template <class T>
+bool KeepFirstInstance(T* self, Ref<T>& instance) {
+    if (instance && instance.get() != self) {
+        Destroy(self->object());
+        return false;
+    }
+    instance = self;
+    KeepAcrossScenes(self->object());
+    return true;
+}
+
+}  // namespace engine
