@@ -1,0 +1,24 @@
+// Test entry point: every test process gets its own empty user data folder, never the player's.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/Paths.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    std::string pattern = (std::filesystem::temp_directory_path() / "norvane-tests-XXXXXX").string();
+    const bool made = mkdtemp(pattern.data()) != nullptr;
+    if (made) {
+        setenv("NORVANE_DATA_DIR", pattern.c_str(), 1);
+        engine::Paths::SetUserDataDir(pattern);
+    }
+    const int rc = RUN_ALL_TESTS();
+    if (made) {
+        std::error_code ec;
+        std::filesystem::remove_all(pattern, ec);
+    }
+    return rc;
+}
