@@ -1,11 +1,16 @@
 #include "app/GameComponents.h"
 
+#include "foundation/FoundationComponents.h"
+#include "services/ServicesComponents.h"
+
 namespace norvane {
 
 void RegisterGameComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterFoundationComponents();
+    RegisterServicesComponents();
 }
 
 }  // namespace norvane

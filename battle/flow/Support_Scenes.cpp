@@ -1,0 +1,1 @@
+#include "battle/flow/Support_Scenes.h"

@@ -1,0 +1,6 @@
+// Registers the foundation's components for scene files.
+#pragma once
+
+namespace norvane {
+void RegisterFoundationComponents();
+}

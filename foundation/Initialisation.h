@@ -1,0 +1,29 @@
+// The launch scene's start-up: language, quality, per-run flags, first-launch defaults, texts, main menu.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Device.h"
+
+namespace norvane {
+
+class Initialisation : public engine::Component {
+  public:
+    // "FirstTime" as read at start-up; "" means a first launch.
+    std::string DejaLance;
+
+    // The "Langue" key for a system language; "english" for one the game has no table for.
+    static std::string_view LangueDuSysteme(engine::SystemLanguage language);
+
+    // Runs the whole start-up at once when the launch scene is created.
+    void Awake() override;
+    // Per-run flags, first-launch defaults, texts and the main menu.
+    void InitialisationPrefs();
+
+  private:
+    static void EcrireValeursPremierLancement();
+};
+
+}  // namespace norvane

@@ -1,0 +1,31 @@
+#include "services/Norvane_GameServices.h"
+
+#include "battle/flow/Support_Scenes.h"
+#include "foundation/SolidPlayerPrefs.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+
+namespace norvane {
+
+// This build has no platform game services yet: nobody can be signed in, so there is nothing to report
+// and nothing is counted.
+void Norvane_GameServices::Unlock_Simple_Achievement(int) {}
+
+void Norvane_GameServices::Update_Achievement_NbrSoins(int) {}
+
+void Norvane_GameServices::Start() {
+    engine::Log::Info("Norvane_GameServices Start");
+    const std::string id = engine::Device::DeviceUniqueIdentifier();
+    if (!Support_Scenes::DRM_Free) {
+        engine::Log::Info("Initialisation du Game Service Mobile");
+        // No platform game services on this build, so they are never available.
+        MobileServices_isAvailable = false;
+        engine::Log::Info("Game Service not available");
+        return;
+    }
+    engine::Log::Info("MON ID " + id);
+    SolidPlayerPrefs::SetString("PlayerUniqueID", id);
+    SolidPlayerPrefs::SetInt("Dailyrun_plateforme", 3);
+}
+
+}  // namespace norvane

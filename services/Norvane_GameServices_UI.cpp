@@ -1,0 +1,1 @@
+#include "services/Norvane_GameServices_UI.h"
