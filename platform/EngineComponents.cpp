@@ -1,4 +1,6 @@
+#include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Physics.h"
 
 namespace engine {
 
@@ -6,6 +8,8 @@ void RegisterEngineComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterPhysicsComponents();
+    RegisterCameraComponent();
 }
 
 }  // namespace engine
