@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/UiDemo.h"
 #include "foundation/FoundationComponents.h"
 #include "services/ServicesComponents.h"
 
@@ -11,6 +12,7 @@ void RegisterGameComponents() {
     done = true;
     RegisterFoundationComponents();
     RegisterServicesComponents();
+    RegisterUiDemo();
 }
 
 }  // namespace norvane

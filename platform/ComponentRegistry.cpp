@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/Log.h"
+
 namespace engine {
 namespace {
 struct Tables {
@@ -21,12 +23,19 @@ const ComponentRegistry::Field* ComponentRegistry::Entry::FindField(std::string_
     return nullptr;
 }
 
+const ComponentRegistry::MethodEntry* ComponentRegistry::Entry::FindMethod(std::string_view method) const {
+    for (auto it = methods.rbegin(); it != methods.rend(); ++it)
+        if (it->name == method) return &*it;
+    return nullptr;
+}
+
 ComponentRegistry::Entry& ComponentRegistry::Slot(const std::string& name, std::type_index type) {
     auto& t = tables();
     Entry& e = t.byName[name];
     e.name = name;
     e.type = type;
     e.fields.clear();
+    e.methods.clear();
     t.byType.insert_or_assign(type, name);
     return e;
 }
@@ -46,6 +55,29 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
 std::string ComponentRegistry::NameOf(const Component& c) {
     const Entry* e = Find(std::type_index(typeid(c)));
     return e ? e->name : std::string();
+}
+
+int ComponentRegistry::CallMethod(SceneObject& target, std::string_view method, const nlohmann::json& argument) {
+    const Ref<SceneObject> alive(&target);
+    // A call may add or remove components; walk a snapshot and skip the ones gone since.
+    std::vector<Ref<Component>> snapshot;
+    for (auto& c : target.components()) snapshot.emplace_back(c.get());
+    int calls = 0;
+    for (auto& ref : snapshot) {
+        if (!alive) break;
+        Component* c = ref.get();
+        if (!c) continue;
+        const Entry* e = Find(std::type_index(typeid(*c)));
+        const MethodEntry* m = e ? e->FindMethod(method) : nullptr;
+        if (!m) continue;
+        m->call(*c, argument);
+        ++calls;
+    }
+    return calls;
+}
+
+void ComponentRegistry::ReportBadArgument(std::string_view method, const nlohmann::json& argument) {
+    Log::Warning("Method '" + std::string(method) + "' cannot take the argument " + argument.dump());
 }
 
 }  // namespace engine

@@ -125,7 +125,13 @@ struct FieldCodec {
             out.resize(v.size());
             for (std::size_t i = 0; i < v.size(); ++i) {
                 std::string err = FieldCodec<typename T::value_type>::Read(v[i], out[i], ctx);
-                if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+                if (!err.empty()) {
+                    // Built step by step: g++ 12 warns falsely (-Wrestrict) on the chained form.
+                    std::string at = "[";
+                    at += std::to_string(i);
+                    at += "]: ";
+                    return at + err;
+                }
             }
         } else {
             static_assert(sizeof(T) == 0, "field type not supported in scene files");
@@ -134,6 +140,49 @@ struct FieldCodec {
     }
 };
 
+// Decodes the argument a bound method is called with (animation events, pointer bindings).
+// An absent (null) argument gives the type's default; false when the value has the wrong kind.
+template <class A>
+bool ReadMethodArgument(const nlohmann::json& v, A& out) {
+    if (v.is_null()) {
+        out = A{};
+        return true;
+    }
+    if constexpr (std::is_same_v<A, bool>) {
+        if (!v.is_boolean()) return false;
+        out = v.get<bool>();
+    } else if constexpr (std::is_integral_v<A>) {
+        if (!v.is_number_integer()) return false;
+        out = v.get<A>();
+    } else if constexpr (std::is_floating_point_v<A>) {
+        if (!v.is_number()) return false;
+        out = v.get<A>();
+    } else if constexpr (std::is_same_v<A, std::string>) {
+        if (!v.is_string()) return false;
+        out = v.get<std::string>();
+    } else if constexpr (std::is_same_v<A, std::string_view>) {
+        // Views the argument, which outlives the call.
+        if (!v.is_string()) return false;
+        out = v.get_ref<const std::string&>();
+    } else if constexpr (std::is_same_v<A, nlohmann::json>) {
+        out = v;
+    } else if constexpr (std::is_same_v<A, SceneObject*>) {
+        if (!v.is_string()) return false;
+        out = SceneObject::Find(v.get<std::string>());
+    } else if constexpr (detail::IsRef<A>::value) {
+        if (!v.is_string()) return false;
+        using Target = std::remove_pointer_t<decltype(out.get())>;
+        SceneObject* o = SceneObject::Find(v.get<std::string>());
+        if constexpr (std::is_same_v<Target, SceneObject>)
+            out = o;
+        else
+            out = o ? o->GetComponent<Target>() : nullptr;
+    } else {
+        static_assert(sizeof(A) == 0, "argument type not supported for bound methods");
+    }
+    return true;
+}
+
 class ComponentRegistry {
 public:
     using Setter = std::function<std::string(Component&, const nlohmann::json&, LoadContext&)>;
@@ -141,12 +190,20 @@ public:
         std::string name;
         Setter set;
     };
+    // A method that data may call by name with one JSON argument (null for none).
+    using Invoker = std::function<void(Component&, const nlohmann::json& argument)>;
+    struct MethodEntry {
+        std::string name;
+        Invoker call;
+    };
     struct Entry {
         std::string name;
         std::type_index type = typeid(void);
         std::function<std::unique_ptr<Component>()> create;
         std::vector<Field> fields;
+        std::vector<MethodEntry> methods;
         const Field* FindField(std::string_view field) const;
+        const MethodEntry* FindMethod(std::string_view method) const;
     };
 
     template <class T>
@@ -167,10 +224,31 @@ public:
                                      }});
             return *this;
         }
-        // Takes over the fields of an already registered base type.
+        // A method data may call by name: void(), or void(A) with A a number, bool, string, json or object.
+        Builder& Method(std::string name, void (T::*method)()) {
+            entry_.methods.push_back(
+                {std::move(name), [method](Component& c, const nlohmann::json&) { (static_cast<T&>(c).*method)(); }});
+            return *this;
+        }
+        template <class A>
+        Builder& Method(std::string name, void (T::*method)(A)) {
+            using Arg = std::remove_cvref_t<A>;
+            entry_.methods.push_back({name, [method, name](Component& c, const nlohmann::json& v) {
+                                          Arg value{};
+                                          if (!ReadMethodArgument(v, value)) {
+                                              ComponentRegistry::ReportBadArgument(name, v);
+                                              return;
+                                          }
+                                          (static_cast<T&>(c).*method)(value);
+                                      }});
+            return *this;
+        }
+        // Takes over the fields and methods of an already registered base type.
         Builder& Inherit(std::string_view baseName) {
-            if (const Entry* base = ComponentRegistry::Find(baseName))
+            if (const Entry* base = ComponentRegistry::Find(baseName)) {
                 entry_.fields.insert(entry_.fields.begin(), base->fields.begin(), base->fields.end());
+                entry_.methods.insert(entry_.methods.begin(), base->methods.begin(), base->methods.end());
+            }
             return *this;
         }
 
@@ -189,6 +267,9 @@ public:
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);
     static std::string NameOf(const Component& c);
+    // Calls the named method on every live component of the object that registered it; returns how many ran.
+    static int CallMethod(SceneObject& target, std::string_view method, const nlohmann::json& argument = {});
+    static void ReportBadArgument(std::string_view method, const nlohmann::json& argument);
 
 private:
     static Entry& Slot(const std::string& name, std::type_index type);

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -53,6 +54,7 @@ void Engine::Step(double dt) {
     t.unscaledTime += dt;
     t.time += dt * t.timeScale;
 
+    Input::NewFrame();
     if (onInput) onInput();
     scene_->RunStarts();
 

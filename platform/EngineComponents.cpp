@@ -1,6 +1,7 @@
 #include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Physics.h"
+#include "platform/ui/UiComponents.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineComponents() {
     done = true;
     RegisterPhysicsComponents();
     RegisterCameraComponent();
+    RegisterUiComponents();
 }
 
 }  // namespace engine

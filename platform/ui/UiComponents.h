@@ -1,0 +1,6 @@
+// Registers the interface toolkit's component types with the component registry.
+#pragma once
+
+namespace engine {
+void RegisterUiComponents();
+}
