@@ -1,5 +1,9 @@
-#include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Renderer.h"
+#include "platform/TweenPath.h"
+#include "platform/Camera.h"
 #include "platform/Physics.h"
 #include "platform/ui/UiComponents.h"
 
@@ -11,6 +15,10 @@ void RegisterEngineComponents() {
     done = true;
     RegisterPhysicsComponents();
     RegisterCameraComponent();
+    RegisterAnimationComponents();
+    RegisterTweenComponents();
+    RegisterAudioComponents();
+    RegisterRenderComponents();
     RegisterUiComponents();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RenderSettings.h"
 #include "platform/SceneLoader.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ bool SceneManager::LoadNow(std::string_view name) {
     engine_.scene().UnloadAll(false);
     active_ = std::string(name);
     settings_ = doc.contains("settings") ? doc["settings"] : nlohmann::json();
+    RenderSettings::ApplySceneSettings(settings_);
     Log::Info("Scene '" + active_ + "' loaded");
     engine_.scene().Adopt(std::move(objects));
     return true;

@@ -1,0 +1,19 @@
+#include "platform/AudioBackend.h"
+
+#include "platform/NullAudioBackend.h"
+
+namespace engine {
+namespace {
+AudioBackend* g_backend = nullptr;
+}  // namespace
+
+AudioBackend& AudioBackend::Current() {
+    static NullAudioBackend fallback;
+    return g_backend ? *g_backend : fallback;
+}
+
+void AudioBackend::SetCurrent(AudioBackend* backend) {
+    g_backend = backend;
+}
+
+}  // namespace engine
