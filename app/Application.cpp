@@ -2,28 +2,46 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "app/GameComponents.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/InputFeed.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
+#include "platform/RenderBackend.h"
+#include "platform/Scene.h"
 
 namespace norvane {
 namespace {
 
 const char* kUsage =
-    "usage: norvane [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--seed N] [--drm-free]\n";
+    "usage: norvane [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--seed N] [--drm-free]\n"
+    "               [--screenshot FILE [--probe-pixel X,Y]...] [--glyph-check TEXT]\n";
+
+constexpr double kFrame = 1.0 / 60.0;
+// Frames drawn before a screenshot when --frames is not given.
+constexpr long long kScreenshotFrames = 2;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+bool ParsePoint(const std::string& text, std::pair<int, int>& out) {
+    const auto comma = text.find(',');
+    return comma != std::string::npos && ParseNumber(text.substr(0, comma), out.first) &&
+           ParseNumber(text.substr(comma + 1), out.second) && out.first >= 0 && out.second >= 0;
+}
+
+int Channel(float v) { return static_cast<int>(v * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -67,15 +85,37 @@ bool Application::ParseArguments(const std::vector<std::string>& args, Options& 
                 return false;
             }
             out.seed = n;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            out.screenshot = v;
+        } else if (a == "--probe-pixel") {
+            std::pair<int, int> p;
+            if (!value(v)) return false;
+            if (!ParsePoint(v, p)) {
+                error = "--probe-pixel needs X,Y in whole pixels, not '" + v + "'";
+                return false;
+            }
+            out.probePixels.push_back(p);
+        } else if (a == "--glyph-check") {
+            if (!value(v)) return false;
+            out.glyphCheck = v;
         } else {
             error = "unknown argument '" + a + "'";
             return false;
         }
     }
+    if (out.screenshot && out.headless) {
+        error = "--screenshot needs a window; it cannot be used with --headless";
+        return false;
+    }
+    if (!out.probePixels.empty() && !out.screenshot) {
+        error = "--probe-pixel needs --screenshot";
+        return false;
+    }
     return true;
 }
 
-int Application::Main(int argc, char** argv) {
+int Application::Main(int argc, char** argv, const WindowFactory& makeWindow) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
     std::string error;
@@ -87,13 +127,82 @@ int Application::Main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    return Run(options);
+    return Run(options, makeWindow);
 }
 
-int Application::Run(const Options& options) {
+int Application::GlyphCheck(const std::string& sample, const WindowFactory& makeWindow) {
+    std::unique_ptr<engine::WindowBackend> fonts = makeWindow ? makeWindow() : nullptr;
+    if (!fonts) {
+        std::cout << "glyph check: this build has no fonts\n";
+        return 1;
+    }
+    const std::u32string missing = fonts->MissingGlyphs(sample);
+    for (char32_t c : missing) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        std::cout << "missing " << code << '\n';
+    }
+    std::cout << (missing.empty() ? "glyph check: every character has a glyph\n"
+                                  : "glyph check: " + std::to_string(missing.size()) + " without a glyph\n");
+    return missing.empty() ? 0 : 1;
+}
+
+bool Application::Loop(const Options& options, engine::Engine& engine, engine::WindowBackend* window) {
+    long long frames = -1;
+    if (options.frames) frames = *options.frames;
+    if (options.screenshot && !options.frames) frames = kScreenshotFrames;
+
+    // With vsync the display paces the loop; the limiter then only catches a display that does not wait.
+    const double period = window ? window->FramePeriod() : kFrame;
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(window && window->PacedByDisplay() ? period * 0.9 : period));
+    auto next = std::chrono::steady_clock::now();
+    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (options.headless) {
+            engine.Step(kFrame);
+        } else {
+            engine.Frame();
+            next += step;
+            const auto now = std::chrono::steady_clock::now();
+            // After a stall the loop picks up from now instead of racing to catch up.
+            if (next + 2 * step < now)
+                next = now;
+            else
+                std::this_thread::sleep_until(next);
+        }
+        if (engine::Device::QuitRequested()) break;
+    }
+    if (!options.screenshot) return true;
+
+    const std::filesystem::path file = std::filesystem::absolute(*options.screenshot);
+    if (!engine::RenderBackend::Current().Capture(file)) {
+        std::cerr << "norvane: the screenshot " << file.string() << " could not be written\n";
+        return false;
+    }
+    if (options.probePixels.empty() || !window) return true;
+    std::vector<engine::Vector2> points;
+    for (const auto& [x, y] : options.probePixels)
+        points.emplace_back(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    engine::WindowBackend::ImageProbe probe;
+    if (!window->ProbeImage(file, points, probe)) return false;
+    std::cout << "screenshot " << probe.width << ' ' << probe.height << " colours " << probe.colours << '\n';
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const engine::Color& c = probe.pixels[i];
+        std::cout << "pixel " << options.probePixels[i].first << ',' << options.probePixels[i].second << ' '
+                  << Channel(c.r) << ' ' << Channel(c.g) << ' ' << Channel(c.b) << '\n';
+    }
+    return true;
+}
+
+int Application::Run(const Options& options, const WindowFactory& makeWindow) {
     using engine::Log;
     if (options.dataDir) engine::Paths::SetUserDataDir(*options.dataDir);
     Log::SetFile(engine::Paths::UserDataDir() / "norvane.log");
+    if (options.glyphCheck) {
+        const int result = GlyphCheck(*options.glyphCheck, makeWindow);
+        Log::SetFile({});
+        return result;
+    }
     Log::Info("Norvane " + engine::Device::Version() + " starting" + (options.headless ? " headless" : ""));
 
     if (options.seed)
@@ -102,12 +211,37 @@ int Application::Run(const Options& options) {
         engine::Random::InitState(static_cast<int>(
             std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff));
 
+    std::unique_ptr<engine::WindowBackend> window;
+    if (!options.headless) {
+        if (makeWindow) window = makeWindow();
+        if (window && !window->Open()) window.reset();
+        if (!window) Log::Warning("No window: running headless with the real clock");
+    }
+    if (options.screenshot && !window) {
+        std::cerr << "norvane: --screenshot needs a window, and none could be opened\n";
+        Log::SetFile({});
+        return 1;
+    }
+
     engine::Engine::Config config;
-    config.headless = options.headless;
+    config.headless = !window;
     config.realClock = !options.headless;
     engine::Engine engine(config);
     RegisterGameComponents();
     engine::Device::ClearQuit();
+    if (window) {
+        // Events are polled after the frame began, so they are flushed into this frame.
+        engine.onInput = [w = window.get()] {
+            w->PollEvents();
+            engine::InputFeed::Flush();
+        };
+    }
+    engine.onRender = [&engine] {
+        engine::RenderBackend& r = engine::RenderBackend::Current();
+        r.BeginFrame();
+        r.DrawScene(engine.scene());
+        r.EndFrame();
+    };
 
     const std::string first = options.scene ? *options.scene : LaunchScene(options.drmFree);
     if (!engine.scenes().LoadNow(first)) {
@@ -116,23 +250,14 @@ int Application::Run(const Options& options) {
         return 1;
     }
 
-    constexpr double kFrame = 1.0 / 60.0;
-    auto next = std::chrono::steady_clock::now();
-    for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (options.headless) {
-            engine.Step(kFrame);
-        } else {
-            engine.Frame();
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-        }
-        if (engine::Device::QuitRequested()) break;
-    }
+    const bool ok = Loop(options, engine, window.get());
     Log::Info("Norvane stopping");
     // A normal quit keeps what was written, saved or not.
     engine::PrefStore::ResetDefault();
+    engine.onInput = nullptr;
+    engine.onRender = nullptr;
     Log::SetFile({});
-    return 0;
+    return ok ? 0 : 1;
 }
 
 }  // namespace norvane

@@ -1,9 +1,17 @@
 // Start-up of the executable: command line, data folder, engine, launch scene and the frame loop.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/WindowBackend.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace norvane {
 
@@ -17,13 +25,26 @@ public:
         std::optional<std::string> dataDir;
         std::optional<int> seed;
         bool help = false;
+        // Draw the frames, write this PNG and stop (needs a window).
+        std::optional<std::string> screenshot;
+        // Screen pixels (y up) whose colours are printed once the screenshot is written.
+        std::vector<std::pair<int, int>> probePixels;
+        // Print the characters of this text that no font has a glyph for, and stop.
+        std::optional<std::string> glyphCheck;
     };
+    // Makes the desktop front end; empty in builds without one (everything then runs headless).
+    using WindowFactory = std::function<std::unique_ptr<engine::WindowBackend>()>;
 
     // False with an error text when the command line cannot be read.
     static bool ParseArguments(const std::vector<std::string>& args, Options& out, std::string& error);
-    static int Main(int argc, char** argv);
-    static int Run(const Options& options);
+    static int Main(int argc, char** argv, const WindowFactory& makeWindow = {});
+    static int Run(const Options& options, const WindowFactory& makeWindow = {});
     static const char* LaunchScene(bool drmFree) { return drmFree ? "_SplashDRMfree" : "_SplashMobile"; }
+
+private:
+    static int GlyphCheck(const std::string& sample, const WindowFactory& makeWindow);
+    // The frame loop; false when a screenshot was asked for and could not be written.
+    static bool Loop(const Options& options, engine::Engine& engine, engine::WindowBackend* window);
 };
 
 }  // namespace norvane

@@ -1,0 +1,236 @@
+// The desktop front end seen from outside: the game drawn in a window under a virtual X server, and its
+// fonts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameComponents.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "sdl/XvfbServer.h"
+#include "support/ChildProcess.h"
+#include "support/RunProcess.h"
+#include "support/TestAssets.h"
+
+using testing_support::ChildProcess;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+// Colour channels may differ by rounding between the engine's floats and the renderer's bytes.
+constexpr int kTolerance = 3;
+
+struct Probe {
+    std::string what;
+    int x = 0;
+    int y = 0;
+    int rgb[3] = {0, 0, 0};
+};
+
+void SetExpected(Probe& p, const engine::Color& c) {
+    const float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) p.rgb[i] = static_cast<int>(std::lround(channels[i] * 255.0f));
+}
+
+Probe AtTile(const engine::Scene& scene, const std::string& path) {
+    Probe p;
+    p.what = path;
+    const engine::SceneObject* tile = scene.Find(path);
+    if (!tile) return p;
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(tile->transform().position());
+    p.x = static_cast<int>(s.x);
+    p.y = static_cast<int>(s.y);
+    SetExpected(p, tile->GetComponent<engine::Renderer>()->drawnMaterial()->color());
+    return p;
+}
+
+// The middle of a graphic, in the colour the interface gives it this frame.
+Probe AtGraphic(const engine::Scene& scene, const std::string& path) {
+    Probe p;
+    p.what = path;
+    const engine::SceneObject* o = scene.Find(path);
+    if (!o) return p;
+    const engine::Graphic* g = o->GetComponent<engine::Graphic>();
+    for (const engine::UiDrawItem& item : engine::Canvas::BuildDrawList()) {
+        if (item.graphic != g) continue;
+        p.x = static_cast<int>(item.screenRect.center().x);
+        p.y = static_cast<int>(item.screenRect.center().y);
+        SetExpected(p, item.color);
+    }
+    return p;
+}
+
+struct Shot {
+    int exitCode = -1;
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    std::vector<Probe> pixels;
+    std::string output;
+};
+
+class SdlFrontEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!xvfb_.Start())
+            GTEST_SKIP() << "no X server: Xvfb could not be started, so the window is not tested";
+        engine::Screen::SetSize(kWidth, kHeight);
+    }
+
+    // Runs the game on the virtual display with a screenshot, asking for the colours at the probes.
+    Shot Screenshot(const std::string& scene, const std::vector<Probe>& probes, const std::string& assets = "") {
+        std::vector<std::string> args = {"--scene",      scene,
+                                         "--frames",     "3",
+                                         "--screenshot", (dir_.path() / "shot.png").string(),
+                                         "--data-dir",   dir_.path().string()};
+        for (const Probe& p : probes) {
+            args.push_back("--probe-pixel");
+            args.push_back(std::to_string(p.x) + "," + std::to_string(p.y));
+        }
+        const auto env = ChildProcess::Environment({{"DISPLAY", xvfb_.display()},
+                                                    {"SDL_AUDIODRIVER", "dummy"},
+                                                    {"SDL_VIDEODRIVER", ""},
+                                                    {"WAYLAND_DISPLAY", ""},
+                                                    {"NORVANE_ASSETS", assets}});
+        ChildProcess game;
+        Shot shot;
+        const auto out = dir_.path() / "out.txt";
+        if (!game.Start(testing_support::GameBinary(), args, env, out)) return shot;
+        shot.exitCode = game.Wait();
+        shot.output = ChildProcess::ReadFile(out);
+        std::istringstream lines(shot.output);
+        std::string word;
+        while (lines >> word) {
+            if (word == "screenshot") {
+                lines >> shot.width >> shot.height >> word >> shot.colours;
+            } else if (word == "pixel") {
+                Probe p;
+                char comma = 0;
+                lines >> p.x >> comma >> p.y >> p.rgb[0] >> p.rgb[1] >> p.rgb[2];
+                shot.pixels.push_back(p);
+            }
+        }
+        return shot;
+    }
+
+    void ExpectColours(const Shot& shot, const std::vector<Probe>& probes, int leastColours = 20) {
+        ASSERT_EQ(shot.exitCode, 0) << shot.output << ChildProcess::ReadFile(dir_.path() / "norvane.log");
+        ASSERT_EQ(shot.width, kWidth);
+        ASSERT_EQ(shot.height, kHeight);
+        // A picture of a real scene has more than a handful of colours (edges, text, shading).
+        EXPECT_GT(shot.colours, leastColours);
+        ASSERT_EQ(shot.pixels.size(), probes.size());
+        for (std::size_t i = 0; i < probes.size(); ++i)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(shot.pixels[i].rgb[c], probes[i].rgb[c], kTolerance)
+                    << probes[i].what << " at " << probes[i].x << "," << probes[i].y << " channel " << c;
+    }
+
+    testing_support::XvfbServer xvfb_;
+    testing_support::TempDir dir_;
+};
+
+TEST_F(SdlFrontEndTest, BoardSceneShowsTilesAndButtonInTheirColours) {
+    std::vector<Probe> probes;
+    {
+        engine::Engine e;
+        ASSERT_TRUE(e.scenes().LoadNow("RenderSmoke"));
+        e.Step(1.0 / 60.0);
+        probes = {AtTile(e.scene(), "Board/North"), AtTile(e.scene(), "Board/South"),
+                  AtGraphic(e.scene(), "Canvas/EndTurn")};
+    }
+    // Three different colours, so a picture drawn in the wrong place cannot pass.
+    ASSERT_NE(std::vector<int>(probes[0].rgb, probes[0].rgb + 3),
+              std::vector<int>(probes[1].rgb, probes[1].rgb + 3));
+    ASSERT_NE(std::vector<int>(probes[1].rgb, probes[1].rgb + 3),
+              std::vector<int>(probes[2].rgb, probes[2].rgb + 3));
+
+    const Shot shot = Screenshot("RenderSmoke", probes);
+    ExpectColours(shot, probes);
+    EXPECT_GT(std::filesystem::file_size(dir_.path() / "shot.png"), 0u);
+}
+
+TEST_F(SdlFrontEndTest, DemoInterfaceShowsItsButtonOverItsBackground) {
+    std::vector<Probe> probes;
+    {
+        engine::Engine e;
+        norvane::RegisterGameComponents();
+        ASSERT_TRUE(e.scenes().LoadNow("UiDemo"));
+        e.Step(1.0 / 60.0);
+        Probe corner = AtGraphic(e.scene(), "Canvas/Background");
+        corner.x = 5;
+        corner.y = 5;
+        probes = {AtGraphic(e.scene(), "Canvas/Slider/Fill Area/Fill"), corner};
+    }
+    ASSERT_NE(std::vector<int>(probes[0].rgb, probes[0].rgb + 3),
+              std::vector<int>(probes[1].rgb, probes[1].rgb + 3));
+    ExpectColours(Screenshot("UiDemo", probes), probes);
+}
+
+TEST_F(SdlFrontEndTest, GreyscaleCameraTurnsTheBoardGreyButNotTheInterface) {
+    std::vector<Probe> probes;
+    const std::string assets = testing_support::EngineTestData().string();
+    {
+        testing_support::ScopedAssetDir dir(assets);
+        engine::Engine e;
+        ASSERT_TRUE(e.scenes().LoadNow("RenderGreyscale"));
+        e.Step(1.0 / 60.0);
+        probes = {AtTile(e.scene(), "Tile"), AtGraphic(e.scene(), "Canvas/Badge")};
+    }
+    // The tile is expected in the grey of its colour's luminance.
+    const int luminance =
+        static_cast<int>(std::lround(0.299 * probes[0].rgb[0] + 0.587 * probes[0].rgb[1] + 0.114 * probes[0].rgb[2]));
+    ASSERT_NE(probes[0].rgb[0], probes[0].rgb[2]);
+    for (int& c : probes[0].rgb) c = luminance;
+    ExpectColours(Screenshot("RenderGreyscale", probes, assets), probes, 2);
+}
+
+struct GlyphRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+GlyphRun GlyphCheck(const std::string& sample) {
+    testing_support::TempDir dir;
+    ChildProcess game;
+    GlyphRun run;
+    const auto out = dir.path() / "out.txt";
+    if (!game.Start(testing_support::GameBinary(),
+                    {"--glyph-check", sample, "--data-dir", dir.path().string()},
+                    ChildProcess::Environment({}), out))
+        return run;
+    run.exitCode = game.Wait();
+    run.output = ChildProcess::ReadFile(out);
+    return run;
+}
+
+TEST(SdlGlyphTest, EveryScriptOfTheLanguageTablesHasARealGlyph) {
+    const GlyphRun run = GlyphCheck(
+        "Àà Çç Éé Èè Êê Ëë Îî Ïï Ôô Œœ Ùù Ûû Üü Ÿÿ Ññ Ää Öö ß Ąą Ęę Łł Ńń Śś Źź Żż "
+        "Ğğ Şş İ ı "
+        "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдеёжзийклмнопрстуфхцчшщъыьэюя "
+        "中文 你好世界 战斗 胜利 失败 设置 语言 简体 繁體 「」，。！？");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("every character has a glyph"), std::string::npos) << run.output;
+}
+
+TEST(SdlGlyphTest, ACharacterNoFontHasIsReported) {
+    // U+10FFFD is a private-use code point that no font of the chain draws.
+    const GlyphRun run = GlyphCheck("abc \xF4\x8F\xBF\xBD 中");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("missing U+10FFFD"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("missing U+4E2D"), std::string::npos) << run.output;
+}
+
+}  // namespace
