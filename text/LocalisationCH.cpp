@@ -1,12 +1,13 @@
 #include "text/LocalisationCH.h"
 
-#include "text/LocalisationEN.h"
+#include "foundation/Localisation.h"
+#include "text/LocalisationCH_Table.h"
 
 namespace norvane {
 
-// Until the Chinese texts are in, a player with this language sees English rather than empty labels.
+// The table is constant data shared by every load; each write replaces one slot, empty texts included.
 void LocalisationCH::ChargementChinois() {
-    LocalisationEN::ChargementAnglais();
+    for (const TextSlot& write : ChineseTable()) Localisation::Ltxt.Set(write.slot, write.text);
 }
 
 }  // namespace norvane

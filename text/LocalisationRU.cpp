@@ -1,12 +1,13 @@
 #include "text/LocalisationRU.h"
 
-#include "text/LocalisationEN.h"
+#include "foundation/Localisation.h"
+#include "text/LocalisationRU_Table.h"
 
 namespace norvane {
 
-// Until the Russian texts are in, a player with this language sees English rather than empty labels.
+// The table is constant data shared by every load; each write replaces one slot, empty texts included.
 void LocalisationRU::ChargementRusse() {
-    LocalisationEN::ChargementAnglais();
+    for (const TextSlot& write : RussianTable()) Localisation::Ltxt.Set(write.slot, write.text);
 }
 
 }  // namespace norvane

@@ -1,12 +1,13 @@
 #include "text/LocalisationTU.h"
 
-#include "text/LocalisationEN.h"
+#include "foundation/Localisation.h"
+#include "text/LocalisationTU_Table.h"
 
 namespace norvane {
 
-// Until the Turkish texts are in, a player with this language sees English rather than empty labels.
+// The table is constant data shared by every load; each write replaces one slot, empty texts included.
 void LocalisationTU::ChargementTurkish() {
-    LocalisationEN::ChargementAnglais();
+    for (const TextSlot& write : TurkishTable()) Localisation::Ltxt.Set(write.slot, write.text);
 }
 
 }  // namespace norvane
