@@ -106,7 +106,7 @@ class SdlFrontEndTest : public ::testing::Test {
         ChildProcess game;
         Shot shot;
         const auto out = dir_.path() / "out.txt";
-        if (!game.Start(testing_support::GameBinary(), args, env, out)) return shot;
+        if (!game.Start(testing_support::GameBinary(), args, env, out, dir_.path() / "err.txt")) return shot;
         shot.exitCode = game.Wait();
         shot.output = ChildProcess::ReadFile(out);
         std::istringstream lines(shot.output);
@@ -125,7 +125,7 @@ class SdlFrontEndTest : public ::testing::Test {
     }
 
     void ExpectColours(const Shot& shot, const std::vector<Probe>& probes, int leastColours = 20) {
-        ASSERT_EQ(shot.exitCode, 0) << shot.output << ChildProcess::ReadFile(dir_.path() / "norvane.log");
+        ASSERT_EQ(shot.exitCode, 0) << shot.output << ChildProcess::ReadFile(dir_.path() / "err.txt");
         ASSERT_EQ(shot.width, kWidth);
         ASSERT_EQ(shot.height, kHeight);
         // A picture of a real scene has more than a handful of colours (edges, text, shading).

@@ -36,7 +36,8 @@ class ChildProcess {
 
     // Starts `program` (looked up on PATH) with its output going to `outputFile` (or nowhere when empty).
     bool Start(const std::string& program, const std::vector<std::string>& args,
-               const std::vector<std::string>& env, const std::filesystem::path& outputFile = {}) {
+               const std::vector<std::string>& env, const std::filesystem::path& outputFile = {},
+               const std::filesystem::path& errorFile = {}) {
         std::vector<std::string> argCopy{program};
         argCopy.insert(argCopy.end(), args.begin(), args.end());
         std::vector<std::string> envCopy = env;
@@ -49,7 +50,8 @@ class ChildProcess {
         posix_spawn_file_actions_init(&actions);
         const std::string out = outputFile.empty() ? "/dev/null" : outputFile.string();
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const std::string err = errorFile.empty() ? "/dev/null" : errorFile.string();
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int rc = posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) pid_ = -1;
