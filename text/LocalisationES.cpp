@@ -1,12 +1,13 @@
 #include "text/LocalisationES.h"
 
-#include "text/LocalisationEN.h"
+#include "foundation/Localisation.h"
+#include "text/LocalisationES_Table.h"
 
 namespace norvane {
 
-// Until the Spanish texts are in, a player with this language sees English rather than empty labels.
+// The table is constant data shared by every load; each write replaces one slot, empty texts included.
 void LocalisationES::ChargementEspagnol() {
-    LocalisationEN::ChargementAnglais();
+    for (const TextSlot& write : SpanishTable()) Localisation::Ltxt.Set(write.slot, write.text);
 }
 
 }  // namespace norvane

@@ -1,12 +1,13 @@
 #include "text/LocalisationFR.h"
 
-#include "text/LocalisationEN.h"
+#include "foundation/Localisation.h"
+#include "text/LocalisationFR_Table.h"
 
 namespace norvane {
 
-// Until the French texts are in, a player with this language sees English rather than empty labels.
+// The table is constant data shared by every load; each write replaces one slot, empty texts included.
 void LocalisationFR::ChargementFrancais() {
-    LocalisationEN::ChargementAnglais();
+    for (const TextSlot& write : FrenchTable()) Localisation::Ltxt.Set(write.slot, write.text);
 }
 
 }  // namespace norvane

@@ -1,12 +1,13 @@
 #include "text/LocalisationGE.h"
 
-#include "text/LocalisationEN.h"
+#include "foundation/Localisation.h"
+#include "text/LocalisationGE_Table.h"
 
 namespace norvane {
 
-// Until the German texts are in, a player with this language sees English rather than empty labels.
+// The table is constant data shared by every load; each write replaces one slot, empty texts included.
 void LocalisationGE::ChargementAllemand() {
-    LocalisationEN::ChargementAnglais();
+    for (const TextSlot& write : GermanTable()) Localisation::Ltxt.Set(write.slot, write.text);
 }
 
 }  // namespace norvane
