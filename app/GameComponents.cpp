@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "app/UiDemo.h"
+#include "battle/board/BoardComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "services/ServicesComponents.h"
 
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     done = true;
     RegisterFoundationComponents();
     RegisterServicesComponents();
+    RegisterBoardComponents();
     RegisterUiDemo();
 }
 
