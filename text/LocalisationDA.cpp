@@ -1,12 +1,12 @@
 #include "text/LocalisationDA.h"
 
-#include "text/LocalisationEN.h"
+#include "text/LocalisationDA_Table.h"
+#include "text/SecondFamilyTable.h"
 
 namespace norvane {
 
-// Until the Danish texts are in, a player with this language sees English rather than empty labels.
 void LocalisationDA::ChargementDanois() {
-    LocalisationEN::ChargementAnglais();
+    LoadSecondFamily(DanishTable());
 }
 
 }  // namespace norvane

@@ -1,12 +1,12 @@
 #include "text/LocalisationIT.h"
 
-#include "text/LocalisationEN.h"
+#include "text/LocalisationIT_Table.h"
+#include "text/SecondFamilyTable.h"
 
 namespace norvane {
 
-// Until the Italian texts are in, a player with this language sees English rather than empty labels.
 void LocalisationIT::ChargementItalien() {
-    LocalisationEN::ChargementAnglais();
+    LoadSecondFamily(ItalianTable());
 }
 
 }  // namespace norvane

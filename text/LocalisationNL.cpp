@@ -1,12 +1,12 @@
 #include "text/LocalisationNL.h"
 
-#include "text/LocalisationEN.h"
+#include "text/LocalisationNL_Table.h"
+#include "text/SecondFamilyTable.h"
 
 namespace norvane {
 
-// Until the Dutch texts are in, a player with this language sees English rather than empty labels.
 void LocalisationNL::ChargementDutch() {
-    LocalisationEN::ChargementAnglais();
+    LoadSecondFamily(DutchTable());
 }
 
 }  // namespace norvane

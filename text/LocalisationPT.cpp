@@ -1,12 +1,12 @@
 #include "text/LocalisationPT.h"
 
-#include "text/LocalisationEN.h"
+#include "text/LocalisationPT_Table.h"
+#include "text/SecondFamilyTable.h"
 
 namespace norvane {
 
-// Until the Portuguese texts are in, a player with this language sees English rather than empty labels.
 void LocalisationPT::ChargementPortugais() {
-    LocalisationEN::ChargementAnglais();
+    LoadSecondFamily(PortugueseTable());
 }
 
 }  // namespace norvane
