@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/AssetCache.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
@@ -86,13 +87,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view path) {
-    const std::string resource = "animation/clips/" + std::string(path);
-    const nlohmann::json* doc = Assets::Json(resource);
-    if (!doc) return nullptr;
-    std::string error;
-    auto clip = FromJson(*doc, error);
-    if (!clip) Log::Error("Animation clip '" + std::string(path) + "' is malformed: " + error);
-    return clip;
+    return ParseAsset("animation/clips/" + std::string(path), "Animation clip", path,
+                      [](const nlohmann::json& doc, std::string& error) { return FromJson(doc, error); });
 }
 
 }  // namespace engine

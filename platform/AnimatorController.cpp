@@ -1,5 +1,6 @@
 #include "platform/AnimatorController.h"
 
+#include "platform/AssetCache.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
@@ -199,12 +200,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
-    const nlohmann::json* doc = Assets::Json("animation/" + std::string(path));
-    if (!doc) return nullptr;
-    std::string error;
-    auto ctrl = FromJson(*doc, error);
-    if (!ctrl) Log::Error("Animator controller '" + std::string(path) + "' is malformed: " + error);
-    return ctrl;
+    return ParseAsset("animation/" + std::string(path), "Animator controller", path,
+                      [](const nlohmann::json& doc, std::string& error) { return FromJson(doc, error); });
 }
 
 }  // namespace engine

@@ -2,14 +2,15 @@
 
 #include <map>
 
+#include "platform/AssetCache.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
 
 namespace engine {
 namespace {
-std::map<std::string, AudioClipPtr, std::less<>>& cache() {
-    static std::map<std::string, AudioClipPtr, std::less<>> c;
+AssetCache<AudioClipPtr>& cache() {
+    static AssetCache<AudioClipPtr> c;
     return c;
 }
 
@@ -77,23 +78,14 @@ AudioClipPtr AudioClip::FromJson(const nlohmann::json& doc, std::string_view fal
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
     const std::string resource = ResourceOf(path);
-    auto& c = cache();
-    if (auto it = c.find(resource); it != c.end()) return it->second;
-    const nlohmann::json* doc = Assets::Json(resource);
-    if (!doc) return nullptr;
-    std::string error;
     const std::string_view fallback = std::string_view(resource).substr(resource.find_last_of('/') + 1);
-    AudioClipPtr clip = FromJson(*doc, fallback, error);
-    if (!clip) {
-        Log::Error("Sound '" + std::string(path) + "' is malformed: " + error);
-        return nullptr;
-    }
-    c.emplace(resource, clip);
-    return clip;
+    return cache().Get(resource, "Sound", path, [&](const nlohmann::json& doc, std::string& error) {
+        return FromJson(doc, fallback, error);
+    });
 }
 
 void AudioClip::ClearCache() {
-    cache().clear();
+    cache().Clear();
 }
 
 }  // namespace engine

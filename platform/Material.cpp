@@ -1,12 +1,13 @@
 #include "platform/Material.h"
 
+#include "platform/AssetCache.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace engine {
 namespace {
-std::map<std::string, MaterialPtr, std::less<>>& cache() {
-    static std::map<std::string, MaterialPtr, std::less<>> c;
+AssetCache<MaterialPtr>& cache() {
+    static AssetCache<MaterialPtr> c;
     return c;
 }
 
@@ -145,22 +146,14 @@ MaterialPtr Material::FromJson(const nlohmann::json& doc, std::string_view fallb
 
 MaterialPtr Material::Load(std::string_view path) {
     const std::string resource = ResourceOf(path);
-    auto& c = cache();
-    if (auto it = c.find(resource); it != c.end()) return it->second;
-    const nlohmann::json* doc = Assets::Json(resource);
-    if (!doc) return nullptr;
-    std::string error;
-    MaterialPtr m = FromJson(*doc, std::string_view(resource).substr(resource.find_last_of('/') + 1), error);
-    if (!m) {
-        Log::Error("Material '" + std::string(path) + "' is malformed: " + error);
-        return nullptr;
-    }
-    c.emplace(resource, m);
-    return m;
+    const std::string_view fallback = std::string_view(resource).substr(resource.find_last_of('/') + 1);
+    return cache().Get(resource, "Material", path, [&](const nlohmann::json& doc, std::string& error) {
+        return FromJson(doc, fallback, error);
+    });
 }
 
 void Material::ClearCache() {
-    cache().clear();
+    cache().Clear();
 }
 
 }  // namespace engine
