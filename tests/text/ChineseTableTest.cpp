@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/Localisation.h"
-#include "foundation/SolidPlayerPrefs.h"
 #include "support/ScopedUserData.h"
 #include "tests/text/TableChecks.h"
 #include "text/LocalisationCH_Table.h"
@@ -23,13 +22,7 @@ const Table& Chinese() {
 }
 
 TEST(ChineseTable, WritesTheEnglishSlotSetOnce) {
-    std::set<int> written;
-    for (const TextSlot& w : ChineseTable())
-        EXPECT_TRUE(written.insert(w.slot).second) << "slot written twice: " << w.slot;
-    EXPECT_EQ(ChineseTable().size(), 698u);
-    std::set<int> english;
-    for (const auto& [slot, text] : English()) english.insert(slot);
-    EXPECT_EQ(written, english);
+    ExpectWritesEachSlotOnce(ChineseTable(), 698u, EnglishSlots(), "Chinese");
 }
 
 // Everything but these slots is a translation, so it differs from the English text.
@@ -82,17 +75,8 @@ TEST(ChineseTable, KeepsTheFormOfEachEnglishSlot) {
     EXPECT_LT(victory.find("$param2"), victory.find("$param1"));
 }
 
-// The board joins slot 131, the turn limit and slot 132 with nothing between them.
 TEST(ChineseTable, StarRuleStandsTheNumberApart) {
-    const std::string_view before = Chinese().at(131);
-    const std::string_view after = Chinese().at(132);
-    const std::string rule = std::string(before) + "12" + std::string(after);
-    const std::size_t at = before.size();
-    ASSERT_GE(at, 2u);
-    ASSERT_GE(after.size(), 2u);
-    EXPECT_EQ(rule.substr(at - 1, 4), " 12 ");
-    EXPECT_NE(rule[at - 2], ' ');
-    EXPECT_NE(rule[at + 3], ' ');
+    ExpectStarRuleStandsTheNumberApart(Chinese(), "Chinese");
 }
 
 TEST(ChineseTable, CharactersFollowChineseTypography) {
@@ -113,11 +97,7 @@ TEST(ChineseTable, CharactersFollowChineseTypography) {
         EXPECT_FALSE(
             SlotsWhere(Chinese(), [&](std::string_view t) { return t.find(mark) != t.npos; }).empty())
             << mark;
-    std::string share(Chinese().at(1298));
-    for (const char* name : {"$param1", "$param2", "$param3", "$param4"})
-        for (std::size_t at = share.find(name); at != std::string::npos; at = share.find(name))
-            share.replace(at, 7, "7");
-    EXPECT_EQ(share.find('$'), std::string::npos);
+    EXPECT_EQ(FillPlaceholders(Chinese().at(1298), "7").find('$'), std::string::npos);
 }
 
 TEST(ChineseTable, NamesOfTheGameAndTheMaker) {
@@ -145,29 +125,11 @@ TEST(ChineseTable, WordForWordTexts) {
 // Loading writes exactly the set, twice gives the same, and another language leaves no Chinese behind.
 TEST(ChineseTable, LoadingAndSwitchingBack) {
     testing_support::ScopedUserData userData;
-    std::vector<std::string> saved;
-    for (int s = 0; s < TextList::kSlots; ++s) {
-        saved.push_back(Localisation::Ltxt[s]);
-        Localisation::Ltxt.Set(s, "earlier");
-    }
-    auto load = [](const char* key) {
-        SolidPlayerPrefs::SetString("Langue", key);
-        Localisation::ChargementLangue();
-    };
-    for (int round = 0; round < 2; ++round) {
-        load("Chinois");
-        for (int s = 0; s < TextList::kSlots; ++s) {
-            const auto it = Chinese().find(s);
-            EXPECT_EQ(Localisation::Ltxt[s], it == Chinese().end() ? "earlier" : std::string(it->second))
-                << "round " << round << ", slot " << s;
-        }
-    }
-    for (const char* key : {"english", "Chinois", "english"}) load(key);
-    for (const auto& [slot, text] : English()) EXPECT_EQ(Localisation::Ltxt[slot], text) << "slot " << slot;
+    ScopedTextList keep;
+    ExpectLoadsTwiceAndSwitchesBack("Chinois", Chinese());
     // Both tables write the same set, so Chinese after Russian replaces every Russian text.
-    for (const char* key : {"Russe", "Chinois"}) load(key);
+    for (const char* key : {"Russe", "Chinois"}) SwitchTo(key);
     for (const auto& [slot, text] : Chinese()) EXPECT_EQ(Localisation::Ltxt[slot], text) << "slot " << slot;
-    for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, saved[static_cast<std::size_t>(s)]);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -10,12 +9,14 @@
 #include <vector>
 
 #include "foundation/Localisation.h"
-#include "foundation/SolidPlayerPrefs.h"
 #include "support/ScopedUserData.h"
+#include "tests/text/TableChecks.h"
 #include "text/LocalisationEN_Table.h"
 
 namespace norvane {
 namespace {
+
+using namespace table_checks;
 
 constexpr std::string_view kSlotSet =
     "0-6, 8-10, 12-56, 59-61, 63-83, 90-92, 94-98, 100-107, 109-110, 130-140, 150-164, 201-202, "
@@ -26,125 +27,8 @@ constexpr std::string_view kSlotSet =
     "959-960, 965-966, 971-972, 1000-1028, 1050-1067, 1070-1073, 1100-1106, 1110-1155, 1200-1203, "
     "1205-1231, 1233-1238, 1241-1287, 1296-1299";
 
-// "1-3, 7" -> {1, 2, 3, 7}
-std::set<int> Slots(std::string_view ranges) {
-    std::set<int> out;
-    std::size_t i = 0;
-    auto number = [&] {
-        int n = 0;
-        while (i < ranges.size() && ranges[i] >= '0' && ranges[i] <= '9') n = n * 10 + (ranges[i++] - '0');
-        return n;
-    };
-    while (i < ranges.size()) {
-        const int first = number();
-        int last = first;
-        if (i < ranges.size() && ranges[i] == '-') {
-            ++i;
-            last = number();
-        }
-        for (int s = first; s <= last; ++s) out.insert(s);
-        while (i < ranges.size() && (ranges[i] == ',' || ranges[i] == ' ')) ++i;
-    }
-    return out;
-}
-
-// Code points of a UTF-8 text; a malformed sequence yields U+FFFD, which no text may contain.
-std::u32string Decode(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t extra = lead < 0x80           ? 0
-                                  : (lead >> 5) == 0x6  ? 1
-                                  : (lead >> 4) == 0xE  ? 2
-                                  : (lead >> 3) == 0x1E ? 3
-                                                        : 9;
-        char32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
-        bool ok = extra <= 3 && i + extra < s.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3Fu);
-        }
-        out.push_back(ok ? c : U'\uFFFD');
-        i += ok ? extra + 1 : 1;
-    }
-    return out;
-}
-
-const std::map<int, std::string_view>& BySlot() {
-    static const std::map<int, std::string_view> bySlot = [] {
-        std::map<int, std::string_view> m;
-        for (const TextSlot& w : EnglishTable()) m.emplace(w.slot, w.text);
-        return m;
-    }();
-    return bySlot;
-}
-
-template <typename Pred>
-std::set<int> SlotsWhere(Pred pred) {
-    std::set<int> out;
-    for (const auto& [slot, text] : BySlot())
-        if (pred(text)) out.insert(slot);
-    return out;
-}
-
-// Placeholder names in a text: "$param" followed by at most one digit.
-std::set<std::string> Placeholders(std::string_view text) {
-    std::set<std::string> out;
-    for (std::size_t at = text.find("$param"); at != std::string_view::npos;
-         at = text.find("$param", at + 1)) {
-        std::string name = "$param";
-        if (at + 6 < text.size() && text[at + 6] >= '0' && text[at + 6] <= '9') name += text[at + 6];
-        out.insert(name);
-    }
-    return out;
-}
-
-struct Tag {
-    std::string_view open;
-    std::string_view close;
-};
-constexpr std::array<Tag, 6> kTags = {{{"<color=#ff9600>", "</color>"},
-                                       {"<color=#f0e8e1>", "</color>"},
-                                       {"<color=maroon>", "</color>"},
-                                       {"<size=40>", "</size>"},
-                                       {"<size=30>", "</size>"},
-                                       {"<b>", "</b>"}}};
-
-// Walks the markup of a text: counts its tags and reports whether every tag is known and closed in order.
-bool WellFormedMarkup(std::string_view text, int& tags) {
-    std::vector<std::string_view> open;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '<') continue;
-        bool known = false;
-        for (const Tag& t : kTags) {
-            if (text.substr(i, t.open.size()) == t.open) {
-                open.push_back(t.close);
-                i += t.open.size() - 1;
-                known = true;
-                break;
-            }
-            if (text.substr(i, t.close.size()) == t.close) {
-                if (open.empty() || open.back() != t.close) return false;
-                open.pop_back();
-                i += t.close.size() - 1;
-                known = true;
-                break;
-            }
-        }
-        if (!known) return false;
-        ++tags;
-    }
-    return open.empty();
-}
-
 TEST(EnglishTable, WritesEachSlotOfTheSetOnce) {
-    const auto table = EnglishTable();
-    EXPECT_EQ(table.size(), 698u);
-    std::set<int> written;
-    for (const TextSlot& w : table)
-        EXPECT_TRUE(written.insert(w.slot).second) << "slot written twice: " << w.slot;
-    EXPECT_EQ(written, Slots(kSlotSet));
+    ExpectWritesEachSlotOnce(EnglishTable(), 698u, Slots(kSlotSet), "English");
 }
 
 TEST(EnglishTable, SlotsThatCarryAFeature) {
@@ -158,14 +42,14 @@ TEST(EnglishTable, SlotsThatCarryAFeature) {
         {"leading space", [](std::string_view t) { return !t.empty() && t.front() == ' '; }, "69, 132"},
         {"trailing space", [](std::string_view t) { return !t.empty() && t.back() == ' '; },
          "131, 201, 221, 232, 245, 815, 1055, 1206, 1209, 1218, 1222, 1226, 1270, 1274, 1280"},
-        {"$param", [](std::string_view t) { return Placeholders(t).count("$param") > 0; },
+        {"$param", [](std::string_view t) { return PlaceholderNames(t).count("$param") > 0; },
          "1201, 1202, 1207, 1209, 1210, 1211, 1212, 1217, 1258"},
-        {"$param1", [](std::string_view t) { return Placeholders(t).count("$param1") > 0; },
+        {"$param1", [](std::string_view t) { return PlaceholderNames(t).count("$param1") > 0; },
          "1283, 1284, 1285, 1286, 1297, 1298, 1299"},
-        {"$param2", [](std::string_view t) { return Placeholders(t).count("$param2") > 0; },
+        {"$param2", [](std::string_view t) { return PlaceholderNames(t).count("$param2") > 0; },
          "1283, 1284, 1298, 1299"},
-        {"$param3", [](std::string_view t) { return Placeholders(t).count("$param3") > 0; }, "1298, 1299"},
-        {"$param4", [](std::string_view t) { return Placeholders(t).count("$param4") > 0; }, "1298"},
+        {"$param3", [](std::string_view t) { return PlaceholderNames(t).count("$param3") > 0; }, "1298, 1299"},
+        {"$param4", [](std::string_view t) { return PlaceholderNames(t).count("$param4") > 0; }, "1298"},
         {"orange", [](std::string_view t) { return t.find("<color=#ff9600>") != t.npos; },
          "104, 202, 204, 209-210, 218, 221-222, 226, 232-233, 236, 238, 240-241, 243-245, 250, 252, 600-618, "
          "630"},
@@ -183,7 +67,7 @@ TEST(EnglishTable, SlotsThatCarryAFeature) {
          "1070, 1072, 1296-1299"},
         {"Brenwics", [](std::string_view t) { return t.find("Brenwics") != t.npos; }, "1281"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SlotsWhere(c.has), Slots(c.slots)) << c.feature;
+    for (const Case& c : cases) EXPECT_EQ(SlotsWhere(English(), c.has), Slots(c.slots)) << c.feature;
 }
 
 TEST(EnglishTable, Totals) {
@@ -192,7 +76,7 @@ TEST(EnglishTable, Totals) {
     int longestSlot = -1;
     int lineBreaks = 0;
     int tags = 0;
-    for (const auto& [slot, text] : BySlot()) {
+    for (const auto& [slot, text] : English()) {
         const std::u32string cps = Decode(text);
         characters += cps.size();
         if (cps.size() > longest) {
@@ -200,7 +84,8 @@ TEST(EnglishTable, Totals) {
             longestSlot = slot;
         }
         lineBreaks += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        EXPECT_TRUE(WellFormedMarkup(text, tags)) << "markup of slot " << slot;
+        EXPECT_TRUE(WellFormedMarkup(text)) << "markup of slot " << slot;
+        tags += static_cast<int>(Tags(text).size());
     }
     EXPECT_EQ(characters, 30485u);
     EXPECT_EQ(longest, 395u);
@@ -223,12 +108,12 @@ TEST(EnglishTable, Totals) {
         {"both apostrophes",
          [](std::string_view t) { return t.find('\'') != t.npos && t.find("\u2019") != t.npos; }, 0},
     };
-    for (const Count& c : counts) EXPECT_EQ(SlotsWhere(c.has).size(), c.texts) << c.what;
+    for (const Count& c : counts) EXPECT_EQ(SlotsWhere(English(), c.has).size(), c.texts) << c.what;
 }
 
 TEST(EnglishTable, CharactersAndPlaceholdersFollowTheTextRules) {
     const std::u32string allowedOutsideAscii = U"\u2019\u2014\u2026\u00AD";
-    for (const auto& [slot, text] : BySlot()) {
+    for (const auto& [slot, text] : English()) {
         const std::u32string cps = Decode(text);
         for (std::size_t i = 0; i < cps.size(); ++i) {
             const char32_t c = cps[i];
@@ -288,8 +173,8 @@ TEST(EnglishTable, WordForWordTexts) {
         {1285, "$param1 losse(s)"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(BySlot().count(c.slot), 1u) << c.slot;
-        EXPECT_EQ(BySlot().at(c.slot), c.text) << "slot " << c.slot;
+        ASSERT_EQ(English().count(c.slot), 1u) << c.slot;
+        EXPECT_EQ(English().at(c.slot), c.text) << "slot " << c.slot;
     }
 }
 
@@ -336,29 +221,24 @@ TEST(EnglishTable, WrittenTextsHaveTheirLengths) {
         {1296, 26}, {1297, 96},  {1298, 127}, {1299, 101},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(BySlot().count(c.slot), 1u) << c.slot;
-        EXPECT_EQ(Decode(BySlot().at(c.slot)).size(), c.length) << "slot " << c.slot;
+        ASSERT_EQ(English().count(c.slot), 1u) << c.slot;
+        EXPECT_EQ(Decode(English().at(c.slot)).size(), c.length) << "slot " << c.slot;
     }
 }
 
 // Any key the tables do not know loads English, which rewrites its slots and leaves the others as they were.
 TEST(EnglishTable, LoadingWritesExactlyTheTable) {
     testing_support::ScopedUserData userData;
-    std::vector<std::string> saved;
-    for (int s = 0; s < TextList::kSlots; ++s) {
-        saved.push_back(Localisation::Ltxt[s]);
-        Localisation::Ltxt.Set(s, "earlier");
-    }
+    ScopedTextList keep;
+    for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, "earlier");
     for (const char* key : {"english", "English"}) {
-        SolidPlayerPrefs::SetString("Langue", key);
-        Localisation::ChargementLangue();
+        SwitchTo(key);
         for (int s = 0; s < TextList::kSlots; ++s) {
-            const auto it = BySlot().find(s);
-            EXPECT_EQ(Localisation::Ltxt[s], it == BySlot().end() ? "earlier" : std::string(it->second))
+            const auto it = English().find(s);
+            EXPECT_EQ(Localisation::Ltxt[s], it == English().end() ? "earlier" : std::string(it->second))
                 << key << ", slot " << s;
         }
     }
-    for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, saved[static_cast<std::size_t>(s)]);
 }
 
 }  // namespace

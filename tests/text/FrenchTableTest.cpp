@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "support/ScopedUserData.h"
-#include "tests/text/TableFigures.h"
+#include "tests/text/TableChecks.h"
 #include "text/LocalisationFR_Table.h"
 
 namespace norvane {
 namespace {
 
-using namespace table_figures;
+using namespace table_checks;
 
 const Table& French() {
     static const Table french = BySlot(FrenchTable());
@@ -22,14 +22,7 @@ const Table& French() {
 }
 
 TEST(FrenchTable, WritesTheEnglishSlotSetOnce) {
-    const auto table = FrenchTable();
-    EXPECT_EQ(table.size(), 698u);
-    std::set<int> written;
-    for (const TextSlot& w : table)
-        EXPECT_TRUE(written.insert(w.slot).second) << "slot written twice: " << w.slot;
-    std::set<int> english;
-    for (const auto& [slot, text] : English()) english.insert(slot);
-    EXPECT_EQ(written, english);
+    ExpectWritesEachSlotOnce(FrenchTable(), 698u, EnglishSlots(), "French");
 }
 
 TEST(FrenchTable, EmptySlotsAndSlotsThatKeepTheEnglishText) {
@@ -80,7 +73,7 @@ TEST(FrenchTable, MarkupKeepsTheEnglishTagsExceptInTheListedSlots) {
     const std::set<int> own = Slots("209, 232, 236, 238, 240, 241, 243, 245, 250, 252, 601, 603, 613, 722");
     std::size_t tags = 0;
     for (const auto& [slot, text] : French()) {
-        EXPECT_TRUE(WellFormedMarkup(text)) << "markup of slot " << slot;
+        EXPECT_TRUE(WellFormedMarkup(text, kSmallHeading)) << "markup of slot " << slot;
         tags += Tags(text).size();
         if (!own.count(slot)) {
             EXPECT_EQ(Tags(text), Tags(English().at(slot))) << "tags of slot " << slot;
@@ -223,27 +216,13 @@ TEST(FrenchTable, WordForWordTexts) {
 TEST(FrenchTable, LoadsUnderItsExactKeyOnly) {
     testing_support::ScopedUserData userData;
     ScopedTextList keep;
-    SwitchTo("francais");
-    EXPECT_EQ(Localisation::langue, "francais");
-    for (const auto& [slot, text] : French()) EXPECT_EQ(Localisation::Ltxt[slot], text) << "slot " << slot;
-    for (const char* key : {"Francais", "français"}) {
-        SwitchTo(key);
-        for (const auto& [slot, text] : English())
-            EXPECT_EQ(Localisation::Ltxt[slot], text) << key << " " << slot;
-    }
+    ExpectLoadsUnderItsExactKeyOnly("francais", French(), {"Francais", "français"});
 }
 
 TEST(FrenchTable, LiveSwitchLeavesNoLabelInTheOtherLanguage) {
     testing_support::ScopedUserData userData;
     ScopedTextList keep;
-    SwitchTo("english");
-    std::set<int> slots;
-    for (const auto& [slot, text] : English()) slots.insert(slot);
-    LabelScene scene(slots);
-    SwitchTo("francais");
-    for (const auto& [slot, shown] : scene.Shown()) EXPECT_EQ(shown, French().at(slot)) << "slot " << slot;
-    SwitchTo("english");
-    for (const auto& [slot, shown] : scene.Shown()) EXPECT_EQ(shown, English().at(slot)) << "slot " << slot;
+    ExpectLiveSwitchLeavesNoLabelInTheOtherLanguage("francais", French());
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "support/ScopedUserData.h"
-#include "tests/text/TableFigures.h"
+#include "tests/text/TableChecks.h"
 #include "text/LocalisationGE_Table.h"
 
 namespace norvane {
 namespace {
 
-using namespace table_figures;
+using namespace table_checks;
 
 const Table& German() {
     static const Table german = BySlot(GermanTable());
@@ -50,14 +50,9 @@ std::size_t CountOf(std::string_view letters) {
 }
 
 TEST(GermanTable, WritesTheEnglishSlotSetAndTheWordForOneTurn) {
-    const auto table = GermanTable();
-    EXPECT_EQ(table.size(), 699u);
-    std::set<int> written;
-    for (const TextSlot& w : table)
-        EXPECT_TRUE(written.insert(w.slot).second) << "slot written twice: " << w.slot;
-    std::set<int> expected = {93};
-    for (const auto& [slot, text] : English()) expected.insert(slot);
-    EXPECT_EQ(written, expected);
+    std::set<int> expected = EnglishSlots();
+    expected.insert(93);
+    ExpectWritesEachSlotOnce(GermanTable(), 699u, expected, "German");
     EXPECT_EQ(German().at(93), "Zug");
     EXPECT_EQ(German().at(54), "Züge");
 }
@@ -126,7 +121,7 @@ TEST(GermanTable, PlaceholdersAndFigures) {
 TEST(GermanTable, MarkupKeepsTheEnglishTagsExceptInTwoTutorialTexts) {
     std::size_t tags = 0;
     for (const auto& [slot, text] : German()) {
-        EXPECT_TRUE(WellFormedMarkup(text)) << "markup of slot " << slot;
+        EXPECT_TRUE(WellFormedMarkup(text, kSmallHeading)) << "markup of slot " << slot;
         tags += Tags(text).size();
         if (slot != 601 && slot != 606 && slot != 93) {
             EXPECT_EQ(Tags(text), Tags(English().at(slot))) << "tags of slot " << slot;
@@ -308,8 +303,8 @@ TEST(GermanTable, LiveSwitchLeavesNoLabelInTheOtherLanguage) {
     ScopedTextList keep;
     Localisation::Ltxt.Set(93, "");
     SwitchTo("english");
-    std::set<int> slots = {93};
-    for (const auto& [slot, text] : English()) slots.insert(slot);
+    std::set<int> slots = EnglishSlots();
+    slots.insert(93);
     LabelScene scene(slots);
     SwitchTo("German");
     for (const auto& [slot, shown] : scene.Shown()) EXPECT_EQ(shown, German().at(slot)) << "slot " << slot;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/Localisation.h"
-#include "foundation/SolidPlayerPrefs.h"
 #include "support/ScopedUserData.h"
 #include "tests/text/TableChecks.h"
 #include "text/LocalisationRU_Table.h"
@@ -23,13 +22,7 @@ const Table& Russian() {
 }
 
 TEST(RussianTable, WritesTheEnglishSlotSetOnce) {
-    std::set<int> written;
-    for (const TextSlot& w : RussianTable())
-        EXPECT_TRUE(written.insert(w.slot).second) << "slot written twice: " << w.slot;
-    EXPECT_EQ(RussianTable().size(), 698u);
-    std::set<int> english;
-    for (const auto& [slot, text] : English()) english.insert(slot);
-    EXPECT_EQ(written, english);
+    ExpectWritesEachSlotOnce(RussianTable(), 698u, EnglishSlots(), "Russian");
 }
 
 // Everything but these slots is a translation, so it differs from the English text.
@@ -58,17 +51,8 @@ TEST(RussianTable, KeepsTheFormOfEachEnglishSlot) {
     }
 }
 
-// The board joins slot 131, the turn limit and slot 132 with nothing between them.
 TEST(RussianTable, StarRuleStandsTheNumberApart) {
-    const std::string_view before = Russian().at(131);
-    const std::string_view after = Russian().at(132);
-    const std::string rule = std::string(before) + "12" + std::string(after);
-    const std::size_t at = before.size();
-    ASSERT_GE(at, 2u);
-    ASSERT_GE(after.size(), 2u);
-    EXPECT_EQ(rule.substr(at - 1, 4), " 12 ");
-    EXPECT_NE(rule[at - 2], ' ');
-    EXPECT_NE(rule[at + 3], ' ');
+    ExpectStarRuleStandsTheNumberApart(Russian(), "Russian");
 }
 
 TEST(RussianTable, CharactersFollowRussianTypography) {
@@ -86,11 +70,7 @@ TEST(RussianTable, CharactersFollowRussianTypography) {
     }
     EXPECT_FALSE(
         SlotsWhere(Russian(), [](std::string_view t) { return t.find("\u2014") != t.npos; }).empty());
-    std::string share(Russian().at(1298));
-    for (const char* name : {"$param1", "$param2", "$param3", "$param4"})
-        for (std::size_t at = share.find(name); at != std::string::npos; at = share.find(name))
-            share.replace(at, 7, "7");
-    EXPECT_EQ(share.find('$'), std::string::npos);
+    EXPECT_EQ(FillPlaceholders(Russian().at(1298), "7").find('$'), std::string::npos);
 }
 
 TEST(RussianTable, NamesOfTheGameAndTheMaker) {
@@ -129,26 +109,8 @@ TEST(RussianTable, WordForWordTexts) {
 // Loading writes exactly the set, twice gives the same, and going back to English leaves no Russian behind.
 TEST(RussianTable, LoadingAndSwitchingBack) {
     testing_support::ScopedUserData userData;
-    std::vector<std::string> saved;
-    for (int s = 0; s < TextList::kSlots; ++s) {
-        saved.push_back(Localisation::Ltxt[s]);
-        Localisation::Ltxt.Set(s, "earlier");
-    }
-    auto load = [](const char* key) {
-        SolidPlayerPrefs::SetString("Langue", key);
-        Localisation::ChargementLangue();
-    };
-    for (int round = 0; round < 2; ++round) {
-        load("Russe");
-        for (int s = 0; s < TextList::kSlots; ++s) {
-            const auto it = Russian().find(s);
-            EXPECT_EQ(Localisation::Ltxt[s], it == Russian().end() ? "earlier" : std::string(it->second))
-                << "round " << round << ", slot " << s;
-        }
-    }
-    for (const char* key : {"english", "Russe", "english"}) load(key);
-    for (const auto& [slot, text] : English()) EXPECT_EQ(Localisation::Ltxt[slot], text) << "slot " << slot;
-    for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, saved[static_cast<std::size_t>(s)]);
+    ScopedTextList keep;
+    ExpectLoadsTwiceAndSwitchesBack("Russe", Russian());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Helpers shared by the figures tests of the Portuguese, Italian, Danish and Dutch tables.
+// Figures shared by the tests of the Portuguese, Italian, Danish and Dutch tables, on top of TableChecks.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +14,24 @@
 #include <vector>
 
 #include "foundation/Localisation.h"
-#include "foundation/SolidPlayerPrefs.h"
 #include "support/ScopedUserData.h"
-#include "text/LocalisationEN_Table.h"
+#include "tests/text/TableChecks.h"
 #include "text/SecondFamilyTable.h"
 
 namespace norvane::second_family_checks {
+
+// The shared helpers by name: the loaded tables of this catalogue hold strings, not the views of
+// table_checks::Table.
+using table_checks::Balanced;
+using table_checks::Decode;
+using table_checks::English;
+using table_checks::Has;
+using table_checks::Occurrences;
+using table_checks::ScopedTextList;
+using table_checks::Slots;
+using table_checks::SlotsWhere;
+using table_checks::SwitchTo;
+using table_checks::Tags;
 
 using Table = std::map<int, std::string>;
 
@@ -57,63 +69,9 @@ inline constexpr std::string_view kTagged =
     "104, 202, 204, 209-210, 218, 221-222, 226, 232-233, 236, 238, 240-241, 243-245, 250, 252, 600-618, 630, "
     "722, 726, 729, 731, 738";
 
-// "1-3, 7" -> {1, 2, 3, 7}
-inline std::set<int> Slots(std::string_view ranges) {
-    std::set<int> out;
-    std::size_t i = 0;
-    auto number = [&] {
-        int n = 0;
-        while (i < ranges.size() && ranges[i] >= '0' && ranges[i] <= '9') n = n * 10 + (ranges[i++] - '0');
-        return n;
-    };
-    while (i < ranges.size()) {
-        const int first = number();
-        int last = first;
-        if (i < ranges.size() && ranges[i] == '-') {
-            ++i;
-            last = number();
-        }
-        for (int s = first; s <= last; ++s) out.insert(s);
-        while (i < ranges.size() && (ranges[i] == ',' || ranges[i] == ' ')) ++i;
-    }
-    return out;
-}
-
 inline std::set<int> Minus(std::set<int> a, const std::set<int>& b) {
     for (int s : b) a.erase(s);
     return a;
-}
-
-// Code points of a UTF-8 text; a malformed sequence yields U+FFFD, which no text may contain.
-inline std::u32string Decode(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t extra = lead < 0x80           ? 0
-                                  : (lead >> 5) == 0x6  ? 1
-                                  : (lead >> 4) == 0xE  ? 2
-                                  : (lead >> 3) == 0x1E ? 3
-                                                        : 9;
-        char32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
-        bool ok = extra <= 3 && i + extra < s.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3Fu);
-        }
-        out.push_back(ok ? c : U'\uFFFD');
-        i += ok ? extra + 1 : 1;
-    }
-    return out;
-}
-
-inline const std::map<int, std::string_view>& English() {
-    static const std::map<int, std::string_view> english = [] {
-        std::map<int, std::string_view> m;
-        for (const TextSlot& w : EnglishTable()) m.emplace(w.slot, w.text);
-        return m;
-    }();
-    return english;
 }
 
 // What the table leaves in each slot once loaded: its last write there.
@@ -123,18 +81,6 @@ inline Table Loaded(std::span<const FamilyWrite> language) {
     return m;
 }
 
-template <typename Pred>
-std::set<int> SlotsWhere(const Table& table, Pred pred) {
-    std::set<int> out;
-    for (const auto& [slot, text] : table)
-        if (pred(text)) out.insert(slot);
-    return out;
-}
-
-inline bool Has(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 inline std::set<int> EnglishEqual(const Table& table) {
     std::set<int> out;
     for (const auto& [slot, text] : table) {
@@ -142,30 +88,6 @@ inline std::set<int> EnglishEqual(const Table& table) {
         if (!text.empty() && it != English().end() && it->second == text) out.insert(slot);
     }
     return out;
-}
-
-// The rich-text tags of a text in order; "<" never stands for itself in these tables.
-inline std::vector<std::string> Tags(std::string_view text) {
-    std::vector<std::string> tags;
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::size_t end = text.find('>', at);
-        tags.emplace_back(text.substr(at, end == std::string_view::npos ? end : end - at + 1));
-    }
-    return tags;
-}
-
-// Every tag closed in order by its own closing tag.
-inline bool Balanced(const std::vector<std::string>& tags) {
-    std::vector<std::string> open;
-    for (const std::string& t : tags) {
-        if (t.rfind("</", 0) != 0) {
-            open.push_back(t.substr(1, t.find_first_of("=>") - 1));
-        } else {
-            if (open.empty() || t != "</" + open.back() + ">") return false;
-            open.pop_back();
-        }
-    }
-    return open.empty();
 }
 
 inline bool LowerInitial(char32_t c) {
@@ -184,12 +106,6 @@ inline std::set<int> LoweredInitials(const Table& table) {
         if (LowerInitial(Decode(text)[0]) && UpperInitial(Decode(it->second)[0])) out.insert(slot);
     }
     return out;
-}
-
-inline std::size_t Occurrences(std::string_view text, std::string_view part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
-    return n;
 }
 
 // The older forms of English texts that the four tables share.
@@ -282,32 +198,16 @@ inline void ExpectFamilyForm(std::span<const FamilyWrite> language, std::string_
     EXPECT_EQ(table.at(821), English().at(821));
 }
 
-// Loads a language key as the options screen does.
-inline void LoadKey(std::string_view key) {
-    SolidPlayerPrefs::SetString("Langue", key);
-    Localisation::ChargementLangue();
-}
-
-inline std::vector<std::string> Snapshot() {
-    std::vector<std::string> all;
-    for (int s = 0; s < TextList::kSlots; ++s) all.push_back(Localisation::Ltxt[s]);
-    return all;
-}
-
-inline void Restore(const std::vector<std::string>& all) {
-    for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, all[static_cast<std::size_t>(s)]);
-}
-
 // What a run sees: a fresh start in the language, then English -> language -> English in one run.
 inline void ExpectLoadsAndSwitches(std::string_view key, std::span<const FamilyWrite> language) {
     testing_support::ScopedUserData userData;
-    const std::vector<std::string> saved = Snapshot();
+    const ScopedTextList saved;
     const Table table = Loaded(language);
     const std::set<int> family = Slots(kFamilySlots);
 
     // A fresh run: what the table does not write stays empty.
     for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, "");
-    LoadKey(key);
+    SwitchTo(key);
     for (int s = 0; s < TextList::kSlots; ++s) {
         const auto it = table.find(s);
         EXPECT_EQ(Localisation::Ltxt[s], it == table.end() ? std::string() : it->second)
@@ -315,8 +215,8 @@ inline void ExpectLoadsAndSwitches(std::string_view key, std::span<const FamilyW
     }
 
     // After English, the slots only the first family writes (1200 up among them) keep the English texts.
-    LoadKey("english");
-    LoadKey(key);
+    SwitchTo("english");
+    SwitchTo(key);
     for (int s = 0; s < TextList::kSlots; ++s) {
         const auto it = table.find(s);
         const auto en = English().find(s);
@@ -329,7 +229,7 @@ inline void ExpectLoadsAndSwitches(std::string_view key, std::span<const FamilyW
     EXPECT_EQ(Localisation::Ltxt[1050], "");
 
     // Back to English: every English slot is English again; the texts only this catalogue writes stay.
-    LoadKey("english");
+    SwitchTo("english");
     for (int s = 0; s < TextList::kSlots; ++s) {
         const auto en = English().find(s);
         if (en != English().end()) {
@@ -344,10 +244,9 @@ inline void ExpectLoadsAndSwitches(std::string_view key, std::span<const FamilyW
     for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, "");
     std::string lower(key);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    LoadKey(lower);
+    SwitchTo(lower);
     EXPECT_EQ(Localisation::Ltxt[68], English().at(68));
     EXPECT_EQ(Localisation::Ltxt[7], "");
-    Restore(saved);
 }
 
 }  // namespace norvane::second_family_checks

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "support/ScopedUserData.h"
-#include "tests/text/TableFigures.h"
+#include "tests/text/TableChecks.h"
 #include "text/LocalisationES_Table.h"
 
 namespace norvane {
 namespace {
 
-using namespace table_figures;
+using namespace table_checks;
 
 const Table& Spanish() {
     static const Table spanish = BySlot(SpanishTable());
@@ -30,14 +30,7 @@ std::size_t Runs(std::string_view text, char mark) {
 }
 
 TEST(SpanishTable, WritesTheEnglishSlotSetOnce) {
-    const auto table = SpanishTable();
-    EXPECT_EQ(table.size(), 698u);
-    std::set<int> written;
-    for (const TextSlot& w : table)
-        EXPECT_TRUE(written.insert(w.slot).second) << "slot written twice: " << w.slot;
-    std::set<int> english;
-    for (const auto& [slot, text] : English()) english.insert(slot);
-    EXPECT_EQ(written, english);
+    ExpectWritesEachSlotOnce(SpanishTable(), 698u, EnglishSlots(), "Spanish");
 }
 
 TEST(SpanishTable, EmptySlotsAndSlotsThatKeepTheEnglishText) {
@@ -84,7 +77,7 @@ TEST(SpanishTable, PlaceholdersFollowTheEnglishOrder) {
 TEST(SpanishTable, MarkupKeepsTheEnglishTagsExceptInTheTutorialHeading) {
     std::size_t tags = 0;
     for (const auto& [slot, text] : Spanish()) {
-        EXPECT_TRUE(WellFormedMarkup(text)) << "markup of slot " << slot;
+        EXPECT_TRUE(WellFormedMarkup(text, kSmallHeading)) << "markup of slot " << slot;
         tags += Tags(text).size();
         if (slot != 601) {
             EXPECT_EQ(Tags(text), Tags(English().at(slot))) << "tags of slot " << slot;
@@ -219,27 +212,13 @@ TEST(SpanishTable, WordForWordTexts) {
 TEST(SpanishTable, LoadsUnderItsExactKeyOnly) {
     testing_support::ScopedUserData userData;
     ScopedTextList keep;
-    SwitchTo("Espanol");
-    EXPECT_EQ(Localisation::langue, "Espanol");
-    for (const auto& [slot, text] : Spanish()) EXPECT_EQ(Localisation::Ltxt[slot], text) << "slot " << slot;
-    for (const char* key : {"espanol", "Español"}) {
-        SwitchTo(key);
-        for (const auto& [slot, text] : English())
-            EXPECT_EQ(Localisation::Ltxt[slot], text) << key << " " << slot;
-    }
+    ExpectLoadsUnderItsExactKeyOnly("Espanol", Spanish(), {"espanol", "Español"});
 }
 
 TEST(SpanishTable, LiveSwitchLeavesNoLabelInTheOtherLanguage) {
     testing_support::ScopedUserData userData;
     ScopedTextList keep;
-    SwitchTo("english");
-    std::set<int> slots;
-    for (const auto& [slot, text] : English()) slots.insert(slot);
-    LabelScene scene(slots);
-    SwitchTo("Espanol");
-    for (const auto& [slot, shown] : scene.Shown()) EXPECT_EQ(shown, Spanish().at(slot)) << "slot " << slot;
-    SwitchTo("english");
-    for (const auto& [slot, shown] : scene.Shown()) EXPECT_EQ(shown, English().at(slot)) << "slot " << slot;
+    ExpectLiveSwitchLeavesNoLabelInTheOtherLanguage("Espanol", Spanish());
 }
 
 }  // namespace

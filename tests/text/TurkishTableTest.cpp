@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/Localisation.h"
-#include "foundation/SolidPlayerPrefs.h"
 #include "support/ScopedUserData.h"
 #include "tests/text/TableChecks.h"
 #include "text/LocalisationTU_Table.h"
@@ -23,13 +22,7 @@ const Table& Turkish() {
 }
 
 TEST(TurkishTable, WritesTheEnglishSlotSetOnce) {
-    std::set<int> written;
-    for (const TextSlot& w : TurkishTable())
-        EXPECT_TRUE(written.insert(w.slot).second) << "slot written twice: " << w.slot;
-    EXPECT_EQ(TurkishTable().size(), 698u);
-    std::set<int> english;
-    for (const auto& [slot, text] : English()) english.insert(slot);
-    EXPECT_EQ(written, english);
+    ExpectWritesEachSlotOnce(TurkishTable(), 698u, EnglishSlots(), "Turkish");
 }
 
 // Everything but these slots is a translation, so it differs from the English text.
@@ -65,17 +58,8 @@ TEST(TurkishTable, KeepsTheFormOfEachEnglishSlot) {
     }
 }
 
-// The board joins slot 131, the turn limit and slot 132 with nothing between them.
 TEST(TurkishTable, StarRuleStandsTheNumberApart) {
-    const std::string_view before = Turkish().at(131);
-    const std::string_view after = Turkish().at(132);
-    const std::string rule = std::string(before) + "12" + std::string(after);
-    const std::size_t at = before.size();
-    ASSERT_GE(at, 2u);
-    ASSERT_GE(after.size(), 2u);
-    EXPECT_EQ(rule.substr(at - 1, 4), " 12 ");
-    EXPECT_NE(rule[at - 2], ' ');
-    EXPECT_NE(rule[at + 3], ' ');
+    ExpectStarRuleStandsTheNumberApart(Turkish(), "Turkish");
 }
 
 TEST(TurkishTable, CharactersFollowTurkishTypography) {
@@ -88,11 +72,7 @@ TEST(TurkishTable, CharactersFollowTurkishTypography) {
     }
     EXPECT_FALSE(SlotsWhere(Turkish(), [](std::string_view t) { return t.find("ğ") != t.npos; }).empty());
     EXPECT_FALSE(SlotsWhere(Turkish(), [](std::string_view t) { return t.find("İ") != t.npos; }).empty());
-    std::string share(Turkish().at(1298));
-    for (const char* name : {"$param1", "$param2", "$param3", "$param4"})
-        for (std::size_t at = share.find(name); at != std::string::npos; at = share.find(name))
-            share.replace(at, 7, "7");
-    EXPECT_EQ(share.find('$'), std::string::npos);
+    EXPECT_EQ(FillPlaceholders(Turkish().at(1298), "7").find('$'), std::string::npos);
     const std::string_view rank = Turkish().at(1299);
     EXPECT_LT(rank.find("$param3"), rank.find("$param1"));
 }
@@ -123,26 +103,8 @@ TEST(TurkishTable, WordForWordTexts) {
 // Loading writes exactly the set, twice gives the same, and going back to English leaves no Turkish behind.
 TEST(TurkishTable, LoadingAndSwitchingBack) {
     testing_support::ScopedUserData userData;
-    std::vector<std::string> saved;
-    for (int s = 0; s < TextList::kSlots; ++s) {
-        saved.push_back(Localisation::Ltxt[s]);
-        Localisation::Ltxt.Set(s, "earlier");
-    }
-    auto load = [](const char* key) {
-        SolidPlayerPrefs::SetString("Langue", key);
-        Localisation::ChargementLangue();
-    };
-    for (int round = 0; round < 2; ++round) {
-        load("Turque");
-        for (int s = 0; s < TextList::kSlots; ++s) {
-            const auto it = Turkish().find(s);
-            EXPECT_EQ(Localisation::Ltxt[s], it == Turkish().end() ? "earlier" : std::string(it->second))
-                << "round " << round << ", slot " << s;
-        }
-    }
-    for (const char* key : {"english", "Turque", "english"}) load(key);
-    for (const auto& [slot, text] : English()) EXPECT_EQ(Localisation::Ltxt[slot], text) << "slot " << slot;
-    for (int s = 0; s < TextList::kSlots; ++s) Localisation::Ltxt.Set(s, saved[static_cast<std::size_t>(s)]);
+    ScopedTextList keep;
+    ExpectLoadsTwiceAndSwitchesBack("Turque", Turkish());
 }
 
 }  // namespace
