@@ -2,8 +2,10 @@
 
 #include "app/UiDemo.h"
 #include "battle/board/BoardComponents.h"
+#include "battle/camera/CameraComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "services/ServicesComponents.h"
+#include "ui/HudComponents.h"
 
 namespace norvane {
 
@@ -14,7 +16,9 @@ void RegisterGameComponents() {
     RegisterFoundationComponents();
     RegisterServicesComponents();
     RegisterBoardComponents();
+    RegisterCameraControl();
     RegisterUiDemo();
+    RegisterHudServices();
 }
 
 }  // namespace norvane
