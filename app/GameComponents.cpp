@@ -1,10 +1,14 @@
 #include "app/GameComponents.h"
 
 #include "app/UiDemo.h"
+#include "battle/ai/AIComponents.h"
 #include "battle/board/BoardComponents.h"
 #include "battle/camera/CameraComponents.h"
+#include "battle/flow/FlowComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "scripted/ScriptedComponents.h"
 #include "services/ServicesComponents.h"
+#include "units/UnitComponents.h"
 #include "ui/HudComponents.h"
 
 namespace norvane {
@@ -16,6 +20,10 @@ void RegisterGameComponents() {
     RegisterFoundationComponents();
     RegisterServicesComponents();
     RegisterBoardComponents();
+    RegisterFlowComponents();
+    RegisterUnitComponents();
+    RegisterAIComponents();
+    RegisterScriptedComponents();
     RegisterCameraControl();
     RegisterUiDemo();
     RegisterHudServices();

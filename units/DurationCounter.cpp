@@ -1,5 +1,7 @@
 #include "units/DurationCounter.h"
 
+#include <algorithm>
+
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/TurnControl.h"
 
@@ -7,10 +9,11 @@ namespace norvane {
 
 int DurationCounter::TurnsPerRound() {
     const _TurnMode mode = TurnControl::GetTurnMode();
-    if ((mode == _TurnMode::FactionPerTurn || mode == _TurnMode::FactionUnitPerTurn) &&
-        TurnControl::GetMoveOrder() == _MoveOrder::Free)
-        return FactionManager::GetTotalFactionCount();
-    return FactionManager::GetTotalUnitCount();
+    const bool byFaction = (mode == _TurnMode::FactionPerTurn || mode == _TurnMode::FactionUnitPerTurn) &&
+                           TurnControl::GetMoveOrder() == _MoveOrder::Free;
+    const int turns = byFaction ? FactionManager::GetTotalFactionCount() : FactionManager::GetTotalUnitCount();
+    // A round is never shorter than one turn, even once every counted unit has gone.
+    return std::max(1, turns);
 }
 
 void DurationCounter::Count(float dur) {

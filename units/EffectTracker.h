@@ -1,5 +1,4 @@
-// Ages the effects of registered tiles and units once per turn. For now: the tile registrations; the turn
-// handler comes with the unit model.
+// Ages the effects of registered tiles and units once per turn, at every turn tick of the battle.
 #pragma once
 
 #include <vector>
@@ -20,14 +19,25 @@ class EffectTracker : public engine::Component {
     static inline engine::Ref<EffectTracker> instance;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-    // Appends unless already registered.
+    // Appends unless already registered; a registration made after a removal request cancels it.
+    static void AddUnitWithEffect(Unit* unit);
     static void AddTileWithEffect(Tile* tile);
-    // One frame later, so a turn iteration walking the list never sees it change.
+    // One frame later, so a turn iteration walking the lists never sees them change.
+    static void RemoveUnitWithEffect(Unit* unit);
     static void RemoveTileWithEffect(Tile* tile);
 
+    void IterateEffectDuration();
+
   private:
-    engine::Routine RemoveTileNextFrame(engine::Ref<Tile> tile);
+    template <class T>
+    engine::Routine RemoveNextFrame(std::vector<engine::Ref<T>>* list, std::vector<engine::Ref<T>>* pending,
+                                    engine::Ref<T> item);
+
+    std::vector<engine::Ref<Unit>> pendingUnits_;
+    TileList pendingTiles_;
 };
 
 }  // namespace norvane

@@ -1,22 +1,486 @@
 #include "units/Unit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/board/Tile.h"
+#include "battle/camera/CameraControl.h"
+#include "battle/flow/DataUnit.h"
+#include "battle/flow/GameControl.h"
+#include "foundation/Localisation.h"
+#include "platform/Mathf.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "scripted/SupportBatailles.h"
+#include "services/Norvane_GameServices.h"
+#include "units/EffectTracker.h"
+#include "units/PerkManager.h"
+#include "units/TextOverlay.h"
+#include "units/VisualEffectManager.h"
 
 namespace norvane {
 
+namespace {
+
+template <class T>
+T Sum(const std::vector<Effect>& effects, T UnitStat::*field) {
+    T sum = 0;
+    for (const Effect& e : effects) sum += e.unitStat.*field;
+    return sum;
+}
+
+}  // namespace
+
 void Unit::Awake() {
+    MonCameraControl = CameraControl::instance.get() ? CameraControl::instance.get()
+                                                    : engine::FindObjectOfType<CameraControl>();
+    unitName = Localisation::Ltxt[RefTexte];
+    desp = Localisation::Ltxt[RefTexte + 1];
     thisT = &transform();
     thisObj = object();
 }
 
-int Unit::GetSight() const {
-    return sight + GetEffSight() + (tile ? tile->GetSight() : 0);
+void Unit::Start() {
+    HP = GetFullHP();
+    if (GameControl::RestoreUnitAPOnTurn()) AP = GetFullAP();
+    HighlightUnit();
+    SaveTimeDatas();
+    if (prefabID == 43) TransformationMonstre = true;
 }
 
-int Unit::GetEffSight() const {
-    int sum = 0;
-    for (const Effect& e : effectList) sum += e.unitStat.sight;
-    return sum;
+bool Unit::InShopScene() {
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    return scene == "Mode_Free_Boutique" || scene == "Dailyrun_Boutique";
+}
+
+// --- effective stats -------------------------------------------------------------------------------------
+
+float Unit::GetFullHP() const {
+    return defaultHP + GetEffHPBuff() + (PerkTerms() ? PerkManager::GetUnitHPBuff(prefabID) : 0);
+}
+
+float Unit::GetFullAP() const {
+    return defaultAP + GetEffAPBuff() + (PerkTerms() ? PerkManager::GetUnitAPBuff(prefabID) : 0);
+}
+
+float Unit::GetMoveAPCost() const {
+    if (!GameControl::UseAPForMove()) return 0;
+    return std::max(0.0f, moveAPCost + GetEffMoveAPCost() + PerkManager::GetUnitMoveAPCost(prefabID));
+}
+
+float Unit::GetAttackAPCost() const {
+    if (!GameControl::UseAPForAttack()) return 0;
+    return std::max(0.0f, attackAPCost + GetEffAttackAPCost() + PerkManager::GetUnitAttackAPCost(prefabID));
+}
+
+float Unit::GetCounterAPCost() const {
+    return GetAttackAPCost() * GameControl::GetCounterAPMultiplier();
+}
+
+float Unit::GetTurnPriority() const {
+    return turnPriority + GetEffTurnPriority() + (PerkTerms() ? PerkManager::GetUnitTurnPriority(prefabID) : 0);
+}
+
+int Unit::GetMoveRange() const {
+    return moveRange + GetEffMoveRange() + (PerkTerms() ? PerkManager::GetUnitMoveRange(prefabID) : 0);
+}
+
+int Unit::GetAttackRange() const {
+    if (InShopScene()) return attackRange + GetEffAttackRange();
+    return attackRange + GetEffAttackRange() + (tile ? tile->GetAttackRange() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitAttackRange(prefabID) : 0);
+}
+
+int Unit::GetSight() const {
+    return sight + GetEffSight() + (tile ? tile->GetSight() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitSight(prefabID) : 0);
+}
+
+int Unit::GetMovePerTurn() const {
+    return movePerTurn + GetEffMovePerTurn() + (PerkTerms() ? PerkManager::GetUnitMovePerTurn(prefabID) : 0);
+}
+
+int Unit::GetAttackPerTurn() const {
+    return attackPerTurn + GetEffAttackPerTurn() +
+           (PerkTerms() ? PerkManager::GetUnitAttackPerTurn(prefabID) : 0);
+}
+
+int Unit::GetCounterPerTurn() const {
+    return counterPerTurn + GetEffCounterPerTurn() +
+           (PerkTerms() ? PerkManager::GetUnitCounterPerTurn(prefabID) : 0);
+}
+
+float Unit::GetDamage() const {
+    return damageMin + GetEffDamage();
+}
+
+float Unit::GetDamageMin() const {
+    if (InShopScene()) return damageMax + GetEffDamage();
+    return damageMin + GetEffDamage() + (tile ? tile->GetDamage() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitDamage(prefabID) : 0);
+}
+
+float Unit::GetDamageMax() const {
+    return damageMax + GetEffDamage() + (tile ? tile->GetDamage() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitDamage(prefabID) : 0);
+}
+
+float Unit::GetHitChance() const {
+    return hitChance + GetEffHitChance() + (tile ? tile->GetHitChance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitHitChance(prefabID) : 0);
+}
+
+float Unit::GetDodgeChance() const {
+    return dodgeChance + GetEffDodgeChance() + (tile ? tile->GetDodgeChance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitDodgeChance(prefabID) : 0);
+}
+
+float Unit::GetCritChance() const {
+    return critChance + GetEffCritChance() + (tile ? tile->GetCritChance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitCritChance(prefabID) : 0);
+}
+
+float Unit::GetCritAvoidance() const {
+    return critAvoidance + GetEffCritAvoidance() + (tile ? tile->GetCritAvoidance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitCritAvoidance(prefabID) : 0);
+}
+
+float Unit::GetCritMultiplier() const {
+    return critMultiplier + GetEffCritMultiplier() + (tile ? tile->GetCritMultiplier() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitCritMultiplier(prefabID) : 0);
+}
+
+float Unit::GetStunChance() const {
+    return stunChance + GetEffStunChance() + (tile ? tile->GetStunChance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitStunChance(prefabID) : 0);
+}
+
+float Unit::GetStunAvoidance() const {
+    return stunAvoidance + GetEffStunAvoidance() + (tile ? tile->GetStunAvoidance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitStunAvoidance(prefabID) : 0);
+}
+
+float Unit::GetSilentChance() const {
+    return silentChance + GetEffSilentChance() + (tile ? tile->GetSilentChance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitSilentChance(prefabID) : 0);
+}
+
+float Unit::GetSilentAvoidance() const {
+    return silentAvoidance + GetEffSilentAvoidance() + (tile ? tile->GetSilentAvoidance() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitSilentAvoidance(prefabID) : 0);
+}
+
+int Unit::GetStunDuration() const {
+    return stunDuration + GetEffStunDuration() + (tile ? tile->GetStunDuration() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitStunDuration(prefabID) : 0);
+}
+
+int Unit::GetSilentDuration() const {
+    return silentDuration + GetEffSilentDuration() + (tile ? tile->GetSilentDuration() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitSilentDuration(prefabID) : 0);
+}
+
+float Unit::GetFlankingBonus() const {
+    return flankingBonus + GetEffFlankingBonus() +
+           (PerkTerms() ? PerkManager::GetUnitFlankingBonus(prefabID) : 0);
+}
+
+float Unit::GetFlankedModifier() const {
+    return flankedModifier + GetEffFlankedModifier() +
+           (PerkTerms() ? PerkManager::GetUnitFlankedModifier(prefabID) : 0);
+}
+
+float Unit::GetHPPerTurn() const {
+    return HPPerTurn + GetEffHPPerTurn() + (tile ? tile->GetHPPerTurn() : 0) +
+           (PerkTerms() ? PerkManager::GetUnitHPPerTurn(prefabID) : 0);
+}
+
+float Unit::GetAPPerTurn() const {
+    return APPerTurn * (1 + GetEffAPPerTurn() + (tile ? tile->GetAPPerTurn() : 0) +
+                        (PerkTerms() ? PerkManager::GetUnitAPPerTurn(prefabID) : 0));
+}
+
+float Unit::GetEffHPBuff() const { return Sum(effectList, &UnitStat::HPBuff); }
+float Unit::GetEffAPBuff() const { return Sum(effectList, &UnitStat::APBuff); }
+float Unit::GetEffMoveAPCost() const { return Sum(effectList, &UnitStat::moveAPCost); }
+float Unit::GetEffAttackAPCost() const { return Sum(effectList, &UnitStat::attackAPCost); }
+float Unit::GetEffTurnPriority() const { return Sum(effectList, &UnitStat::turnPriority); }
+float Unit::GetEffDamage() const { return Sum(effectList, &UnitStat::damage); }
+float Unit::GetEffHitChance() const { return Sum(effectList, &UnitStat::hitChance); }
+float Unit::GetEffDodgeChance() const { return Sum(effectList, &UnitStat::dodgeChance); }
+float Unit::GetEffCritChance() const { return Sum(effectList, &UnitStat::critChance); }
+float Unit::GetEffCritAvoidance() const { return Sum(effectList, &UnitStat::critAvoidance); }
+float Unit::GetEffCritMultiplier() const { return Sum(effectList, &UnitStat::critMultiplier); }
+float Unit::GetEffStunChance() const { return Sum(effectList, &UnitStat::stunChance); }
+float Unit::GetEffStunAvoidance() const { return Sum(effectList, &UnitStat::stunAvoidance); }
+float Unit::GetEffSilentChance() const { return Sum(effectList, &UnitStat::silentChance); }
+float Unit::GetEffSilentAvoidance() const { return Sum(effectList, &UnitStat::silentAvoidance); }
+float Unit::GetEffFlankingBonus() const { return Sum(effectList, &UnitStat::flankingBonus); }
+float Unit::GetEffFlankedModifier() const { return Sum(effectList, &UnitStat::flankedModifier); }
+float Unit::GetEffHPPerTurn() const { return Sum(effectList, &UnitStat::HPPerTurn); }
+float Unit::GetEffAPPerTurn() const { return Sum(effectList, &UnitStat::APPerTurn); }
+int Unit::GetEffMoveRange() const { return Sum(effectList, &UnitStat::moveRange); }
+int Unit::GetEffAttackRange() const { return Sum(effectList, &UnitStat::attackRange); }
+int Unit::GetEffSight() const { return Sum(effectList, &UnitStat::sight); }
+int Unit::GetEffMovePerTurn() const { return Sum(effectList, &UnitStat::movePerTurn); }
+int Unit::GetEffAttackPerTurn() const { return Sum(effectList, &UnitStat::attackPerTurn); }
+int Unit::GetEffCounterPerTurn() const { return Sum(effectList, &UnitStat::counterPerTurn); }
+int Unit::GetEffStunDuration() const { return Sum(effectList, &UnitStat::stunDuration); }
+int Unit::GetEffSilentDuration() const { return Sum(effectList, &UnitStat::silentDuration); }
+
+// --- actions left ----------------------------------------------------------------------------------------
+
+engine::Transform& Unit::GetTargetT() const {
+    if (engine::SceneObject* p = targetPoint.get()) return p->transform();
+    return thisT ? *thisT : transform();
+}
+
+int Unit::GetEffectiveMoveRange() const {
+    if (movePerTurn == 0) return 0;
+    const float cost = GetMoveAPCost();
+    const int affordable = cost == 0 ? 999999 : static_cast<int>(std::fabs(AP / cost));
+    return std::min(GetMoveRange(), affordable);
+}
+
+bool Unit::CanMove() const {
+    return moveRemain > 0 && GetEffectiveMoveRange() > 0 && stunned <= 0;
+}
+
+bool Unit::CanAttack() const {
+    if (attackRemain <= 0 || GetAttackRange() <= 0 || stunned > 0) return false;
+    return !GameControl::UseAPForAttack() || AP > GetAttackAPCost();
+}
+
+bool Unit::IsAllActionCompleted() const {
+    if (stunned > 0) return true;
+    if (attackRemain > 0 && AP >= GetAttackAPCost()) return false;
+    if (moveRemain <= 0) return true;
+    return AP < GetMoveAPCost();
+}
+
+// --- army records ----------------------------------------------------------------------------------------
+
+DataUnit Unit::GetData() const {
+    DataUnit d;
+    d.Setup(this);
+    return d;
+}
+
+void Unit::ModifyStatsToData(const DataUnit& data, int ID) {
+    dataID = ID;
+    level = data.level;
+    // Only -1 stands for the template's value: 0 and other negative values are recorded values too.
+    auto take = [](auto recorded, auto& base) {
+        if (recorded != -1) base = recorded;
+    };
+    if (data.HP != -1) {
+        defaultHP = data.HP;
+        HP = data.HP;
+    }
+    if (data.AP != -1) {
+        defaultAP = data.AP;
+        AP = data.AP;
+    }
+    take(data.turnPriority, turnPriority);
+    take(data.moveRange, moveRange);
+    take(data.attackRange, attackRange);
+    take(data.hitChance, hitChance);
+    take(data.dodgeChance, dodgeChance);
+    take(data.damageMin, damageMin);
+    take(data.damageMax, damageMax);
+    take(data.critChance, critChance);
+    take(data.critAvoidance, critAvoidance);
+    take(data.critMultiplier, critMultiplier);
+    take(data.stunChance, stunChance);
+    take(data.stunAvoidance, stunAvoidance);
+    take(data.stunDuration, stunDuration);
+    take(data.silentChance, silentChance);
+    take(data.silentAvoidance, silentAvoidance);
+    take(data.silentDuration, silentDuration);
+    take(data.HPPerTurn, HPPerTurn);
+    take(data.APPerTurn, APPerTurn);
+}
+
+// --- effects ---------------------------------------------------------------------------------------------
+
+void Unit::ApplyEffect(const Effect& eff) {
+    if (eff.stun > 0 || eff.duration >= 0) {
+        AddUnitToEffectTracker();
+        if (eff.duration >= 0) {
+            effectList.push_back(eff);
+            effectList.back().StartDurationCount();
+            if (GameControl::GetGamePhase() == _GamePhase::Play && OnUnitProcessEffectsE.HasSubscribers())
+                OnUnitProcessEffectsE.Raise(this);
+        }
+    }
+
+    const float v = engine::Random::Range(eff.HPMin, eff.HPMax);
+    if (v > 0)
+        RestoreHP_SORT(v);
+    else if (v < 0)
+        ApplyDamage(-v, false);
+
+    AP = std::clamp(AP + std::min(eff.APMin, eff.APMax), 0.0f, GetFullAP());
+
+    if (eff.stun >= 1 && stunned < eff.stun) {
+        stunned = eff.stun;
+        stunCounter.Count(static_cast<float>(eff.stun));
+        VisualEffectManager::UnitStunned(this, stunned);
+    }
+
+    if (eff.unitStat.sight != 0 && !isAIUnit) SetupFogOfWar(false);
+    if (eff.unitStat.counterPerTurn >= 1) counterRemain += eff.unitStat.counterPerTurn;
+    if (RequireReselect(eff)) {
+        moveRemain += eff.unitStat.movePerTurn;
+        attackRemain += eff.unitStat.attackPerTurn;
+        if (GameControl::selectedUnit == this) GameControl::SelectUnit(tile.get());
+    }
+}
+
+void Unit::RemoveEffect(int effectID, bool critiqueOnly) {
+    const std::string& sleepName = Localisation::Ltxt[419];
+    for (std::size_t i = 0; i < effectList.size(); ++i) {
+        Effect& e = effectList[i];
+        if (e.prefabID != effectID) continue;
+        if (critiqueOnly && e.name == sleepName) continue;
+        if (!critiqueOnly) stunned = 0;
+        e.duration = 0;
+        effectList.erase(effectList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (OnUnitProcessEffectsE.HasSubscribers()) OnUnitProcessEffectsE.Raise(this);
+        return;
+    }
+}
+
+bool Unit::ProcessEffectList() {
+    if (stunned > 0) {
+        stunCounter.Iterate();
+        stunned = static_cast<int>(stunCounter.duration);
+    }
+    if (silenced > 0) {
+        silentCounter.Iterate();
+        silenced = static_cast<int>(silentCounter.duration);
+    }
+    bool priorityChanged = false;
+    for (int i = 0; i < static_cast<int>(effectList.size()); ++i) {
+        Effect& e = effectList[static_cast<std::size_t>(i)];
+        e.IterateDuration();
+        if (e.duration <= 0) {
+            if (e.prefabID == 5) {
+                if (engine::SceneObject* fx = sommeilEffet.get()) engine::Destroy(fx);
+            }
+            if (e.unitStat.turnPriority != 0) priorityChanged = true;
+            effectList.erase(effectList.begin() + i);
+            --i;
+        }
+        if (OnUnitProcessEffectsE.HasSubscribers()) OnUnitProcessEffectsE.Raise(this);
+    }
+    if (stunned == 0 && silenced == 0 && effectList.empty()) EffectTracker::RemoveUnitWithEffect(this);
+    return priorityChanged;
+}
+
+bool Unit::RequireReselect(const Effect& eff) {
+    const UnitStat& s = eff.unitStat;
+    return s.movePerTurn != 0 || s.attackPerTurn != 0 || s.moveRange != 0 || s.attackRange != 0 || s.sight != 0;
+}
+
+void Unit::AddUnitToEffectTracker() {
+    if (stunned > 0 && silenced > 0 && !effectList.empty()) return;
+    EffectTracker::AddUnitWithEffect(this);
+}
+
+// --- HP and AP -------------------------------------------------------------------------------------------
+
+void Unit::RestoreHP_SORT(float val) {
+    const float old = HP;
+    HP = std::min(HP + val, GetFullHP());
+    if (!isAIUnit) {
+        engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
+        support = grid ? grid->GetComponent<SupportBatailles>() : nullptr;
+        if (SupportBatailles* s = support.get()) {
+            s->NbrCumulSoins(HP - old);
+            s->NbrHPsoins(HP - old);
+        }
+    }
+    StartDelayedTextOverlay(GetTargetT().position(), "+" + std::to_string(engine::Mathf::RoundToInt(val)),
+                            engine::Color(0, 1, 0, 1));
+}
+
+void Unit::RestoreHP_FEU(float val) {
+    HP = std::min(HP + val, GetFullHP());
+    Norvane_GameServices::Update_Achievement_NbrSoins(static_cast<int>(val));
+    StartDelayedTextOverlay(GetTargetT().position(), "+" + std::to_string(engine::Mathf::RoundToInt(val)),
+                            engine::Color(0, 1, 0, 1));
+}
+
+void Unit::RestoreHP_AI(float val) {
+    HP = std::min(HP + val, GetFullHP());
+    StartDelayedTextOverlay(GetTargetT().position(), "+" + std::to_string(engine::Mathf::RoundToInt(val)),
+                            engine::Color(0, 1, 0, 1));
+}
+
+void Unit::ResetUnitTurnData() {
+    moveRemain = GetMovePerTurn();
+    attackRemain = GetAttackPerTurn();
+    counterRemain = GetCounterPerTurn();
+    disableAbilities = 0;
+    if (GameControl::RestoreUnitAPOnTurn())
+        AP = GetFullAP();
+    else
+        AP = std::min(AP + GetAPPerTurn(), GetFullAP());
+    // No lower bound: a negative regeneration lowers HP but never kills.
+    HP = std::min(HP + GetHPPerTurn(), GetFullHP());
+}
+
+void Unit::StartDelayedTextOverlay(const engine::Vector3& pos, std::string text, const engine::Color& color) {
+    if (object() && object()->activeInHierarchy()) StartRoutine(DelayedTextOverlay(pos, std::move(text), color));
+}
+
+engine::Routine Unit::DelayedTextOverlay(engine::Vector3 pos, std::string text, engine::Color color) {
+    co_await engine::WaitSeconds{0.5f};
+    TextOverlay(pos, std::move(text), color);
+}
+
+// --- leaving the board -----------------------------------------------------------------------------------
+
+bool Unit::IsDestroyed() const {
+    return dead_ || !object() || object()->destroyPending();
+}
+
+void Unit::ApplyDamage(float dmg, bool) {
+    if (Freeze || dead_) return;
+    HP -= dmg;
+    if (HP > 0) return;
+    dead_ = true;
+    if (onUnitDestroyedE.HasSubscribers()) onUnitDestroyedE.Raise(this);
+    if (Tile* t = tile.get(); t && t->unit == this) t->unit.reset();
+    engine::Destroy(object());
+}
+
+void Unit::DestructionUnite() {
+    if (onUnitSuppE.HasSubscribers()) onUnitSuppE.Raise(this);
+    engine::Destroy(object());
+}
+
+// --- selection and abilities -----------------------------------------------------------------------------
+
+void Unit::InitUnitAbility() {
+    for (int id : PerkManager::GetUnitAbilityIDList(prefabID))
+        if (std::find(abilityIDList.begin(), abilityIDList.end(), id) == abilityIDList.end())
+            abilityIDList.push_back(id);
+}
+
+void Unit::ClearSelectedAbility() {
+    selectedAbilityID = -1;
+    requireTargetSelection = false;
+}
+
+void Unit::Select() {
+    if (onUnitSelectedE.HasSubscribers()) onUnitSelectedE.Raise(this);
+}
+
+void Unit::Deselect() {
+    if (onUnitSelectedE.HasSubscribers()) onUnitSelectedE.Raise(nullptr);
 }
 
 }  // namespace norvane

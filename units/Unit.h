@@ -1,33 +1,258 @@
-// A battle unit. For now: its side, its tile, its sight and its effects, which the board's visibility reads;
-// the unit model itself comes with the battle flow.
+// A battle unit: identity, base stats and the effective getters computed from them on demand, HP and AP,
+// per-turn counters, statuses and the effects it carries.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Vector3.h"
+#include "units/DurationCounter.h"
 #include "units/Effect.h"
 
 namespace norvane {
 
+class CameraControl;
+class DataUnit;
+class SupportBatailles;
 class Tile;
 
 class Unit : public engine::Component {
   public:
+    using GobExploDestroyedHandler = engine::Event<Tile*>;
+    using UnitHandler = engine::Event<Unit*>;
+
+    static inline engine::Event<Tile*> onGobDestroyedE;
+    static inline engine::Event<Unit*> onUnitDestroyedE;
+    // The unit, or null when the selection is cleared.
+    static inline engine::Event<Unit*> onUnitSelectedE;
+    static inline engine::Event<Unit*> onUnitFinDeMVTE;
+    static inline engine::Event<Unit*, Tile*> onUnitTileMVTE;
+    static inline engine::Event<Unit*> onUnitFinDeCBTE;
+    static inline engine::Event<Unit*> OnUnitProcessEffectsE;
+    static inline engine::Event<Unit*> OnUnitCompetenceE;
+    // A unit taken off the board without dying.
+    static inline engine::Event<Unit*> onUnitSuppE;
+
+    int RefTexte = 0;
+    int prefabID = 0;
+    int instanceID = 0;
     int factionID = 0;
+    engine::Ref<CameraControl> MonCameraControl;
+    int dataID = -1;
+    std::string unitName = "Unit";
+    std::string desp;
+    engine::Ref<Tile> TileCible;
+    int ClassePersonnage = 0;
+    int NiveauPersonnage = 0;
+    bool CibleUnite = false;
+    engine::Ref<Unit> UnitCible;
+    bool CiblePrioritaire = false;
+    bool trigger = false;
+    bool isAIUnit = false;
+    engine::Ref<Unit> lastAttacker;
+    engine::Ref<Unit> lastTarget;
+    int damageType = 0;
+    int armorType = 0;
     engine::Ref<Tile> tile;
-    // Base sight in tiles.
+    float hitThreshold = 0.25f;
+    engine::Ref<engine::SceneObject> targetPoint;
+    bool requireDirectLOSToAttack = true;
+    int value = 5;
+    float moveSpeed = 10;
+    float rotateSpeed = 3;
+    DurationCounter stunCounter;
+    int stunned = 0;
+    int disableAbilities = 0;
+    DurationCounter silentCounter;
+    int silenced = 0;
+    float defaultHP = 10;
+    float defaultAP = 10;
+    float HP = 10;
+    float AP = 10;
+    float moveAPCost = 0;
+    float attackAPCost = 0;
+    bool monture = false;
+    bool FeuApaisant = false;
+    bool SerrezCoudes = false;
+    bool Recul = false;
+    bool MortExplo = false;
+    bool TransfoMonstre = false;
+    bool Contamination = false;
+    int critique = 0;
+    bool ShakeAttack = false;
+    bool charge = false;
+    bool sommeil = false;
+    engine::Ref<engine::SceneObject> sommeilEffet;
+    float turnPriority = 1;
+    int moveRange = 3;
+    int attackRange = 3;
     int sight = 6;
+    int movePerTurn = 1;
+    int attackPerTurn = 1;
+    int counterPerTurn = 0;
+    int moveRemain = 1;
+    int attackRemain = 1;
+    int counterRemain = 0;
+    float damageMin = 3;
+    float damageMax = 6;
+    float hitChance = 0.8f;
+    float dodgeChance = 0.15f;
+    float critChance = 0.1f;
+    float critAvoidance = 0;
+    float critMultiplier = 2;
+    float stunChance = 0;
+    float stunAvoidance = 0;
+    int stunDuration = 1;
+    float silentChance = 0;
+    float silentAvoidance = 0;
+    int silentDuration = 1;
+    float flankingBonus = 0;
+    float flankedModifier = 0;
+    float HPPerTurn = 0;
+    float APPerTurn = 0;
+    int PuissanceUnite = 0;
+    float Armure = 0;
     std::vector<Effect> effectList;
+    int level = 1;
+    std::vector<int> abilityIDList;
+    int selectedAbilityID = -1;
+    bool requireTargetSelection = false;
+    engine::Ref<Tile> abilityTargetedTile;
     engine::Transform* thisT = nullptr;
     engine::Ref<engine::SceneObject> thisObj;
+    bool Freeze = false;
+    int UtilisationRage = -1;
+    bool TransformationMonstre = false;
+    engine::Ref<SupportBatailles> support;
+    // The template this unit was made from; army records name it.
+    engine::TemplateRef prefab;
 
     void Awake() override;
+    void Start() override;
 
-    // Base sight plus the sight of its effects and of its tile's terrain effects (perks join with the perk
-    // manager).
+    // Effective stats: base value plus effect, tile and (faction 0 only) perk terms, never stored.
+    float GetFullHP() const;
+    float GetFullAP() const;
+    float GetMoveAPCost() const;
+    float GetAttackAPCost() const;
+    float GetCounterAPCost() const;
+    float GetTurnPriority() const;
+    int GetMoveRange() const;
+    int GetAttackRange() const;
     int GetSight() const;
+    int GetMovePerTurn() const;
+    int GetAttackPerTurn() const;
+    int GetCounterPerTurn() const;
+    float GetDamage() const;
+    float GetDamageMin() const;
+    float GetDamageMax() const;
+    float GetHitChance() const;
+    float GetDodgeChance() const;
+    float GetCritChance() const;
+    float GetCritAvoidance() const;
+    float GetCritMultiplier() const;
+    float GetStunChance() const;
+    float GetStunAvoidance() const;
+    float GetSilentChance() const;
+    float GetSilentAvoidance() const;
+    int GetStunDuration() const;
+    int GetSilentDuration() const;
+    float GetFlankingBonus() const;
+    float GetFlankedModifier() const;
+    float GetHPPerTurn() const;
+    // The modifiers scale the base here instead of adding to it.
+    float GetAPPerTurn() const;
+    float GetHPRatio() const { return HP / GetFullHP(); }
+    float GetAPRatio() const { return AP / GetFullAP(); }
+
+    // Sums of one stat over the listed effects.
+    float GetEffHPBuff() const;
+    float GetEffAPBuff() const;
+    float GetEffMoveAPCost() const;
+    float GetEffAttackAPCost() const;
+    float GetEffTurnPriority() const;
+    float GetEffDamage() const;
+    float GetEffHitChance() const;
+    float GetEffDodgeChance() const;
+    float GetEffCritChance() const;
+    float GetEffCritAvoidance() const;
+    float GetEffCritMultiplier() const;
+    float GetEffStunChance() const;
+    float GetEffStunAvoidance() const;
+    float GetEffSilentChance() const;
+    float GetEffSilentAvoidance() const;
+    float GetEffFlankingBonus() const;
+    float GetEffFlankedModifier() const;
+    float GetEffHPPerTurn() const;
+    float GetEffAPPerTurn() const;
+    int GetEffMoveRange() const;
+    int GetEffAttackRange() const;
     int GetEffSight() const;
+    int GetEffMovePerTurn() const;
+    int GetEffAttackPerTurn() const;
+    int GetEffCounterPerTurn() const;
+    int GetEffStunDuration() const;
+    int GetEffSilentDuration() const;
+
+    engine::Transform& GetTargetT() const;
+    bool IsStunned() const { return stunned > 0; }
+    bool IsSilenced() const { return silenced > 0; }
+    bool DisableAbilities() const { return disableAbilities > 0; }
+    int GetEffectiveMoveRange() const;
+    bool CanMove() const;
+    bool CanAttack() const;
+    bool IsAllActionCompleted() const;
+    int GetLevel() const { return NiveauPersonnage; }
+    void SetLevel(int lvl) { level = lvl; }
+    int GetDataID() const { return dataID; }
+    DataUnit GetData() const;
+    void ModifyStatsToData(const DataUnit& data, int ID);
+    std::vector<Effect>& GetEffectList() { return effectList; }
+
+    void ApplyEffect(const Effect& eff);
+    void RemoveEffect(int effectID, bool critiqueOnly);
+    bool ProcessEffectList();
+    static bool RequireReselect(const Effect& eff);
+    void AddUnitToEffectTracker();
+    void RestoreHP_SORT(float val);
+    void RestoreHP_FEU(float val);
+    void RestoreHP_AI(float val);
+    void ResetUnitTurnData();
+    void StartDelayedTextOverlay(const engine::Vector3& pos, std::string text, const engine::Color& color);
+
+    // Dead or on its way out: its object is destroyed or marked for destruction.
+    bool IsDestroyed() const;
+
+    // Minimal damage and death until attack resolution lands: HP falls (never for a time-frozen unit), and a
+    // unit at 0 HP or below raises onUnitDestroyedE and leaves the board.
+    void ApplyDamage(float dmg, bool machine);
+    // Takes the unit off the board without a death: onUnitSuppE, then its object goes.
+    void DestructionUnite();
+
+    // Builds the ability list from the perk unlocks; the abilities themselves come with the ability manager.
+    void InitUnitAbility();
+    void ClearSelectedAbility();
+    void Select();
+    static void Deselect();
+    // Fog-of-war visibility, highlight and rewind snapshot: filled in by movement and turn back time.
+    void UpdateVisibility(Tile* newTile) { (void)newTile; }
+    void SetupFogOfWar(bool flag) { (void)flag; }
+    void HighlightUnit() {}
+    void SaveTimeDatas() {}
+
+  private:
+    engine::Routine DelayedTextOverlay(engine::Vector3 pos, std::string text, engine::Color color);
+    // True in the army-shop scenes, where units stand on no tile.
+    static bool InShopScene();
+    bool PerkTerms() const { return factionID == 0; }
+
+    bool dead_ = false;
 };
 
 }  // namespace norvane

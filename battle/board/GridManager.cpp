@@ -161,6 +161,14 @@ Tile* GridManager::GetTileOnPos(const engine::Vector3& pos) {
     return instance ? instance->_GetTileOnPos(pos) : nullptr;
 }
 
+TileList GridManager::GetDeployableTileList(int factionID) {
+    TileList list;
+    if (!instance) return list;
+    for (const auto& t : instance->grid.tileList)
+        if (t && t->deployAreaID == factionID) list.push_back(t);
+    return list;
+}
+
 void GridManager::SetupHostileInRangeforTile(Unit*, Tile*) {}
 void GridManager::OnTile(Tile*) {}
 void GridManager::NewHoveredTile(Tile*) {}

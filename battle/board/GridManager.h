@@ -81,6 +81,13 @@ class GridManager : public engine::Component {
     // Null outside the board, off every tile centre, or with no board manager.
     static Tile* GetTileOnPos(const engine::Vector3& pos);
 
+    // Every board tile of that deployment area, in board order.
+    static TileList GetDeployableTileList(int factionID);
+    // Start-of-battle fog and the selection highlights: they do nothing until tile input and fog set-up exist.
+    static void SetupGridForFogOfWar() {}
+    static void Select(Unit* unit) { (void)unit; }
+    static void ClearAllTile() {}
+
     // Input and highlight entry points of the tiles: they do nothing until tile input exists.
     static void SetupHostileInRangeforTile(Unit* unit, Tile* tile);
     static void OnTile(Tile* tile);

@@ -1,0 +1,6 @@
+// Registers the scripted battles' component types for scene files.
+#pragma once
+
+namespace norvane {
+void RegisterScriptedComponents();
+}

@@ -1,0 +1,198 @@
+// Headless battles for the flow tests: the real battle scene, or a battle built in code from the game's unit
+// templates on a small generated square board, with an event recorder and frame helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GameComponents.h"
+#include "battle/ai/AIManager.h"
+#include "battle/board/GridManager.h"
+#include "battle/board/Tile.h"
+#include "battle/camera/CameraControl.h"
+#include "battle/flow/Data.h"
+#include "battle/flow/FactionManager.h"
+#include "battle/flow/GameControl.h"
+#include "battle/flow/TurnControl.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "scripted/Campagne1_Bataille_7_script.h"
+#include "units/EffectTracker.h"
+#include "units/PerkManager.h"
+#include "units/TextOverlay.h"
+#include "units/Unit.h"
+
+namespace battle_test {
+
+using namespace norvane;
+
+struct FactionSpec {
+    bool player = true;
+    std::vector<std::string> units;
+    bool loadFromData = false;
+    int dataID = 0;
+};
+
+struct BattleSpec {
+    _TurnMode mode = _TurnMode::FactionPerTurn;
+    _MoveOrder order = _MoveOrder::Free;
+    std::vector<FactionSpec> factions;
+    bool withAI = true;
+    bool manualDeployment = false;
+    // Deployment areas: faction 0 on the first columns, faction 1 on the last ones.
+    int width = 8;
+    int length = 6;
+};
+
+// Every static event and counter of the battle, back to a fresh process.
+inline void ResetBattleStatics() {
+    GameControl::onGameMessageE.Clear();
+    GameControl::onGameStartE.Clear();
+    GameControl::onIterateTurnE.Clear();
+    GameControl::onGameOverE.Clear();
+    GameControl::onFinDuTourE.Clear();
+    GameControl::onIntroBatailleE.Clear();
+    GameControl::gamePhase = _GamePhase::Initialization;
+    GameControl::selectedUnit.reset();
+    TurnControl::onDebutDuTourE.Clear();
+    TurnControl::actionInProgress = 0;
+    TurnControl::counterInProgress = 0;
+    FactionManager::onUnitDeploymentPhaseE.Clear();
+    FactionManager::onUnitDeployedE.Clear();
+    FactionManager::onInsertUnitE.Clear();
+    FactionManager::onIntroBatailleFactionManagerE.Clear();
+    FactionManager::onFINE.Clear();
+    FactionManager::onHoverAttackableTileE2.Clear();
+    Unit::onUnitDestroyedE.Clear();
+    Unit::onUnitSuppE.Clear();
+    Unit::onUnitSelectedE.Clear();
+    Unit::OnUnitProcessEffectsE.Clear();
+    AIManager::onUnitSuppE.Clear();
+    Campagne1_Bataille_7_script::onUnitSuppE.Clear();
+    PerkManager::onPerkCurrencyE.Clear();
+    TextOverlay::onTextOverlayE.Clear();
+    CameraControl::CameraOccupe = false;
+    Data::ClearLoadData();
+    Data::ClearEndData();
+}
+
+class BattleTest : public ::testing::Test {
+  protected:
+    BattleTest()
+        : globalUnit_(PerkManager::globalUnitModifier), unitMods_(PerkManager::unitModifierList) {
+        RegisterGameComponents();
+        ResetBattleStatics();
+        engine::Random::InitState(20261226);
+    }
+    ~BattleTest() override {
+        ResetBattleStatics();
+        PerkManager::globalUnitModifier = globalUnit_;
+        PerkManager::unitModifierList = unitMods_;
+    }
+
+    // Managers first, the board generated and its deployment areas set, the controller last (its creation
+    // builds the battle).
+    void Build(const BattleSpec& spec) {
+        TurnControl* tc = engine::CreateObject("TurnControl")->AddComponent<TurnControl>();
+        tc->turnMode = spec.mode;
+        tc->moveOrder = spec.order;
+        fm_ = engine::CreateObject("FactionManager")->AddComponent<FactionManager>();
+        for (std::size_t i = 0; i < spec.factions.size(); ++i) {
+            Faction f;
+            f.ID = static_cast<int>(i);
+            f.isPlayerFaction = spec.factions[i].player;
+            f.loadFromData = spec.factions[i].loadFromData;
+            f.dataID = spec.factions[i].dataID;
+            for (const std::string& u : spec.factions[i].units) f.startingUnitPrefabs.push_back({u});
+            fm_->factionList.push_back(f);
+        }
+        engine::CreateObject("EffectTracker")->AddComponent<EffectTracker>();
+        perks_ = engine::CreateObject("PerkManager")->AddComponent<PerkManager>();
+        if (spec.withAI) engine::CreateObject("AIManager")->AddComponent<AIManager>();
+
+        engine::SceneObject* grid = engine::CreateObject("Vyrn_HexGrid");
+        gm_ = engine::CreateObject("GridManager", &grid->transform())->AddComponent<GridManager>();
+        gm_->generateGridOnStart = true;
+        gm_->tileType = _TileType::Square;
+        gm_->width = spec.width;
+        gm_->length = spec.length;
+        gm_->Init();
+        gm_->generateGridOnStart = false;
+        for (int c = 0; c < spec.width; ++c)
+            for (int d = 0; d < spec.length; ++d) {
+                Tile* t = At(c, d);
+                if (c < 2) t->deployAreaID = 0;
+                if (c >= spec.width - 2) t->deployAreaID = 1;
+            }
+
+        engine::SceneObject* gcObj = engine::CreateObject("GameControl");
+        gcObj->SetActive(false);
+        gc_ = gcObj->AddComponent<GameControl>();
+        gc_->useGlobalSetting = false;
+        gc_->enableManualUnitDeployment = spec.manualDeployment;
+        gcObj->SetActive(true);
+    }
+
+    Tile* At(int c, int d) const {
+        return gm_->grid.tileList[static_cast<std::size_t>(c * gm_->length + d)].get();
+    }
+
+    std::vector<Unit*> UnitsOf(int factionID) const {
+        std::vector<Unit*> out;
+        for (const auto& u : FactionManager::GetAllUnitsOfFaction(factionID)) out.push_back(u.get());
+        return out;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_.Step(1.0 / 60.0);
+    }
+
+    // Steps until the condition holds or the frame budget runs out; waits are skipped, not slept.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            if (!engine_.SkipToNextTimer(1.0 / 60.0)) engine_.Step(1.0 / 60.0);
+        return done();
+    }
+
+    // Starts play and runs until the first turn has begun.
+    void StartPlay() {
+        GameControl::StartGame();
+        ASSERT_TRUE(RunUntil([] { return GameControl::GetGamePhase() == _GamePhase::Play; }));
+    }
+
+    // Records the battle's events by name, in the order they are raised.
+    void Record() {
+        GameControl::onIntroBatailleE.Add(this, [this] { events_.push_back("intro"); });
+        GameControl::onGameStartE.Add(this, [this] {
+            events_.push_back(GameControl::GetGamePhase() == _GamePhase::Play ? "start(play)" : "start");
+        });
+        GameControl::onIterateTurnE.Add(this, [this] { events_.push_back("iterate"); });
+        GameControl::onFinDuTourE.Add(this, [this] { events_.push_back("finDuTour"); });
+        GameControl::onGameMessageE.Add(this, [this](const std::string& m) { events_.push_back("message:" + m); });
+        GameControl::onGameOverE.Add(this, [this](int w) {
+            events_.push_back("gameOver:" + std::to_string(w) +
+                              (GameControl::GetGamePhase() == _GamePhase::Over ? "" : "(not over)"));
+        });
+        TurnControl::onDebutDuTourE.Add(this, [this] {
+            events_.push_back("debut:" + std::to_string(FactionManager::GetSelectedFactionID()));
+        });
+        FactionManager::onFINE.Add(this, [this](int w) { events_.push_back("fin:" + std::to_string(w)); });
+    }
+
+    engine::Engine engine_;
+    GameControl* gc_ = nullptr;
+    FactionManager* fm_ = nullptr;
+    GridManager* gm_ = nullptr;
+    PerkManager* perks_ = nullptr;
+    std::vector<std::string> events_;
+
+  private:
+    PerkUnitModifier globalUnit_;
+    std::vector<PerkUnitModifier> unitMods_;
+};
+
+}  // namespace battle_test

@@ -1,0 +1,19 @@
+// The faction-ability manager. For now: its live instance and the start of the energy count, which has no
+// faction abilities to count for until the faction-ability database exists.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace norvane {
+
+class AbilityManagerFaction : public engine::Component {
+  public:
+    static inline engine::Ref<AbilityManagerFaction> instance;
+
+    void Awake() override;
+    // Called by the battle controller's start routine just before play starts.
+    static void StartCounter() {}
+};
+
+}  // namespace norvane

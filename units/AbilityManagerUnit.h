@@ -1,0 +1,19 @@
+// The scene's unit-ability manager. For now: its live instance and its set-up call, which has nothing to
+// load until the unit-ability database exists.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace norvane {
+
+class AbilityManagerUnit : public engine::Component {
+  public:
+    static inline engine::Ref<AbilityManagerUnit> instance;
+
+    void Awake() override;
+    // Called by the battle controller while the battle is created.
+    void Init();
+};
+
+}  // namespace norvane

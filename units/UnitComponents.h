@@ -1,0 +1,7 @@
+// Registers the units subsystem's component types (unit, effect tracker, perk and ability managers) for
+// scene and template files.
+#pragma once
+
+namespace norvane {
+void RegisterUnitComponents();
+}
