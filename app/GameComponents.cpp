@@ -10,6 +10,7 @@
 #include "services/ServicesComponents.h"
 #include "units/UnitComponents.h"
 #include "ui/HudComponents.h"
+#include "ui/WidgetComponents.h"
 
 namespace norvane {
 
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
     RegisterCameraControl();
     RegisterUiDemo();
     RegisterHudServices();
+    RegisterWidgetComponents();
 }
 
 }  // namespace norvane
