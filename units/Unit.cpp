@@ -18,6 +18,7 @@
 #include "units/PerkManager.h"
 #include "units/TextOverlay.h"
 #include "units/VisualEffectManager.h"
+#include "ui/UnitOverlay.h"
 
 namespace norvane {
 
@@ -481,6 +482,34 @@ void Unit::Select() {
 
 void Unit::Deselect() {
     if (onUnitSelectedE.HasSubscribers()) onUnitSelectedE.Raise(nullptr);
+}
+
+// --- predicted damage ------------------------------------------------------------------------------------
+
+void Unit::AfficheDG(Tile* srcTile) {
+    if (Freeze || !isAIUnit) return;
+    Unit* s = GameControl::selectedUnit.get();
+    UnitOverlay* overlay = MonUnitOverlay.get();
+    if (!s || !overlay) return;
+    int v = static_cast<int>(s->GetDamageMax() - Armure);
+    if (srcTile) {
+        // Its present formation bonus is taken off, the one it would have there is added.
+        for (const Effect& e : s->effectList) {
+            if (e.prefabID == 5) v -= 1;
+            if (e.prefabID == 6) v -= 3;
+        }
+        int c = 0;
+        for (const auto& n : srcTile->GetNeighbourList(false))
+            if (n && n->unit && n->unit.get() != s && n->unit->factionID == s->factionID) ++c;
+        if (c == 2) v += 1;
+        if (c >= 3) v += 3;
+    }
+    v = std::max(v, 0);
+    overlay->AffichageDegats(HP <= static_cast<float>(v) ? -1 : v);
+}
+
+void Unit::EffaceDG() {
+    if (UnitOverlay* overlay = MonUnitOverlay.get()) overlay->EffacageDegats();
 }
 
 }  // namespace norvane

@@ -21,6 +21,7 @@ class CameraControl;
 class DataUnit;
 class SupportBatailles;
 class Tile;
+class UnitOverlay;
 
 class Unit : public engine::Component {
   public:
@@ -132,6 +133,8 @@ class Unit : public engine::Component {
     engine::Ref<SupportBatailles> support;
     // The template this unit was made from; army records name it.
     engine::TemplateRef prefab;
+    // The unit's HUD overlay, set by the HUD.
+    engine::Ref<UnitOverlay> MonUnitOverlay;
 
     void Awake() override;
     void Start() override;
@@ -245,6 +248,16 @@ class Unit : public engine::Component {
     void SetupFogOfWar(bool flag) { (void)flag; }
     void HighlightUnit() {}
     void SaveTimeDatas() {}
+
+    // Board orders of the player's taps. Attack and movement come with their own issue: until then an
+    // order is refused, as a unit refuses one whose checks fail, and the selection sound plays nothing.
+    void Attack(Unit* targetUnit) { (void)targetUnit; }
+    void Move(Tile* targetTile) { (void)targetTile; }
+    void PlaySelectSound() {}
+    // Predicted damage of the selected unit on this computer unit, attacking from srcTile (null: from
+    // where it stands), shown on the overlay; EffaceDG hides it.
+    void AfficheDG(Tile* srcTile);
+    void EffaceDG();
 
   private:
     engine::Routine DelayedTextOverlay(engine::Vector3 pos, std::string text, engine::Color color);

@@ -1,18 +1,100 @@
 #include "battle/board/GridManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "battle/ai/AIManager.h"
 #include "battle/board/AStar.h"
+#include "battle/board/FogOfWar.h"
 #include "battle/board/GridGenerator.h"
+#include "battle/board/LayerManager.h"
 #include "battle/board/Tile.h"
+#include "battle/board/UIUtilities.h"
 #include "battle/flow/FactionManager.h"
+#include "battle/flow/GameControl.h"
+#include "battle/flow/TurnControl.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/LayerMask.h"
 #include "platform/Log.h"
+#include "platform/Physics.h"
 #include "platform/Scene.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
+#include "platform/Touch.h"
+#include "scripted/Campagne1_Bataille_7_script.h"
+#include "scripted/Tutorial_script.h"
+#include "units/Unit.h"
 
 namespace norvane {
 
+namespace {
+
+// Where hidden markers wait for reuse.
+const engine::Vector3 kParked(0, 99999, 0);
+// A touch that moved farther than this from where it began (squared pixels) is a drag.
+constexpr float kDragSqrPixels = 200;
+constexpr int kHostileMarkerPool = 10;
+constexpr int kCoverOverlayPool = 5;
+
+bool Holds(const TileList& list, const Tile* tile) {
+    return tile && std::find(list.begin(), list.end(), tile) != list.end();
+}
+
+engine::SceneObject* MakeMarker(const engine::TemplateRef& tpl, engine::Transform* parent) {
+    if (tpl.empty()) return nullptr;
+    return engine::Instantiate(tpl.path, parent, kParked);
+}
+
+}  // namespace
+
 void GridManager::Awake() {
     if (!instance) instance = this;
+}
+
+void GridManager::OnEnable() {
+    Unit::onUnitDestroyedE.Add(this, &GridManager::OnUnitDestroyed);
+    Campagne1_Bataille_7_script::onUnitSuppE.Add(this, &GridManager::onUnitSupp);
+    AIManager::onUnitSuppE.Add(this, &GridManager::onUnitSupp);
+    Unit::onUnitSuppE.Add(this, &GridManager::onUnitSupp);
+}
+
+void GridManager::OnDisable() {
+    Unit::onUnitDestroyedE.Remove(this, &GridManager::OnUnitDestroyed);
+    Campagne1_Bataille_7_script::onUnitSuppE.Remove(this, &GridManager::onUnitSupp);
+    AIManager::onUnitSuppE.Remove(this, &GridManager::onUnitSupp);
+    Unit::onUnitSuppE.Remove(this, &GridManager::onUnitSupp);
+}
+
+void GridManager::Start() {
+    CreateMarkers();
+    HideIndicator();
+    ClearAllTile();
+}
+
+void GridManager::CreateMarkers() {
+    const bool hex = tileType == _TileType::Hex;
+    hostileTemplate_ = hex ? hexHostile : sqHostile;
+    indicatorCursor = MakeMarker(hex ? hexCursor : sqCursor, &transform());
+    indicatorSelected = MakeMarker(hex ? hexSelected : sqSelected, &transform());
+    indicatorHostileList.clear();
+    for (int i = 0; i < kHostileMarkerPool; ++i)
+        if (engine::SceneObject* m = MakeMarker(hostileTemplate_, &transform())) indicatorHostileList.emplace_back(m);
+
+    if (!GameControl::EnableCover()) return;
+    const float scale = (hex ? 0.5f : 0.8f) * tileSize;
+    auto fill = [&](const engine::TemplateRef& tpl, std::vector<engine::Ref<engine::SceneObject>>& list) {
+        list.clear();
+        for (int i = 0; i < kCoverOverlayPool; ++i) {
+            engine::SceneObject* o = MakeMarker(tpl, &transform());
+            if (!o) return;
+            o->transform().SetLocalScale(o->transform().localScale() * scale);
+            o->SetActive(false);
+            list.emplace_back(o);
+        }
+    };
+    fill(coverHOverlay, coverHOverlayList);
+    fill(coverFOverlay, coverFOverlayList);
 }
 
 void GridManager::SetInstance() {
@@ -169,9 +251,404 @@ TileList GridManager::GetDeployableTileList(int factionID) {
     return list;
 }
 
-void GridManager::SetupHostileInRangeforTile(Unit*, Tile*) {}
-void GridManager::OnTile(Tile*) {}
-void GridManager::NewHoveredTile(Tile*) {}
-void GridManager::ClearHoveredTile() {}
+void GridManager::DeployingFaction(int factionID) {
+    GridManager* gm = instance.get();
+    if (!gm) return;
+    gm->currentDeployableTileList = GetDeployableTileList(factionID);
+    for (const auto& t : gm->currentDeployableTileList)
+        if (t) t->SetState(_TileState::Range);
+}
+
+void GridManager::FactionDeploymentComplete() {
+    if (!instance) return;
+    for (const auto& t : instance->currentDeployableTileList)
+        if (t) t->SetState(_TileState::Default);
+}
+
+int GridManager::GetDeployableTileListCount() {
+    if (!instance) return 0;
+    const TileList& list = instance->currentDeployableTileList;
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& t) { return t && !t->unit; }));
+}
+
+// --- touch input -----------------------------------------------------------------------------------------
+
+void GridManager::Update() {
+    HandleTouch();
+}
+
+void GridManager::HandleTouch() {
+    // A second finger turns the gesture into something else: none of its fingers taps.
+    if (engine::Input::touchCount() > 1) pick = false;
+    if (engine::Input::touchCount() != 1) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    cursorPosition = engine::Vector3(touch.position.x, touch.position.y, 0);
+    pickTmpVector = pickFirstPosition - cursorPosition;
+    if (touch.phase == engine::TouchPhase::Began) {
+        pick = true;
+        pickFirstPosition = cursorPosition;
+    } else if (touch.phase == engine::TouchPhase::Moved && pickTmpVector.sqrMagnitude() > kDragSqrPixels) {
+        pick = false;
+    }
+    if (touch.phase != engine::TouchPhase::Ended || !pick) return;
+    pick = false;
+
+    if (UIUtilities::IsPointerOverUIObject()) {
+        if (hoveredTile) {
+            engine::Log::Info("hoveredTile != null");
+            ClearHoveredTile();
+        }
+        return;
+    }
+    cursorPosition = engine::Input::mousePosition();
+    if (gridColliderType == _GridColliderType::Individual) return;
+    if (UIUtilities::IsCursorOnUI(-1)) {
+        if (hoveredTile) ClearHoveredTile();
+        return;
+    }
+
+    Tile* tile = nullptr;
+    if (engine::Camera* cam = engine::Camera::main()) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(cam->ScreenPointToRay(cursorPosition), hit, engine::Mathf::Infinity,
+                                     engine::LayerMask::GetMask({LayerManager::GetLayerTile()})))
+            tile = _GetTileOnPos(hit.point);
+    }
+    if (!tile || !tile->walkable) {
+        if (hoveredTile) ClearHoveredTile();
+        return;
+    }
+    if (tile != hoveredTile.get()) NewHoveredTile(tile);
+    hoveredTile = tile;
+
+    if (GameControl::GetGamePhase() == _GamePhase::UnitDeployment) {
+        OnTileTouchDown();
+    } else {
+        if (!FactionManager::IsPlayerTurn()) return;
+        if (currentSelectTile.get() == tile || tile->unit) {
+            OnTileTouchDown();
+        } else if (targetMode) {
+            OnTileTouchDown();
+        } else {
+            currentSelectTile = tile;
+        }
+    }
+
+    if (engine::Input::GetMouseButtonDown(0) && hoveredTile) OnTileCursorDown(hoveredTile.get());
+    if (engine::Input::GetMouseButtonDown(1) && !targetMode && hoveredTile) hoveredTile->OnTouchMouseDownAlt();
+}
+
+void GridManager::OnTileTouchDown() {
+    if (Tile* t = hoveredTile.get()) OnTileCursorDown(t);
+    currentSelectTile.reset();
+    ClearHoveredTile();
+}
+
+void GridManager::OnTileCursorDown(Tile* tile) {
+    if (!tile) return;
+    tile->OnTouchMouseDown();
+}
+
+void GridManager::OnTileAlt(Tile* tile) {
+    if (tile && FactionManager::IsPlayerTurn()) engine::Log::Info("Click droit sur la tile " + tile->object()->name());
+}
+
+// --- the action on a tile --------------------------------------------------------------------------------
+
+void GridManager::OnTile(Tile* tile) {
+    GridManager* gm = instance.get();
+    if (!gm || !tile || !FactionManager::IsPlayerTurn()) return;
+
+    if (engine::SceneManager::ActiveSceneName() == "Tutorial") {
+        engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
+        if (Tutorial_script* tuto = grid ? grid->GetComponent<Tutorial_script>() : nullptr) {
+            const TileList& allowed = tuto->GetTilesAutorisees();
+            if (!allowed.empty() && !Holds(allowed, tile)) return;
+        }
+    }
+
+    Unit* selected = GameControl::selectedUnit.get();
+    Unit* occupant = tile->unit.get();
+    if (occupant && occupant->factionID == FactionManager::GetSelectedFactionID()) {
+        if (TurnControl::GetMoveOrder() != _MoveOrder::Free || TurnControl::GetTurnMode() == _TurnMode::UnitPerTurn ||
+            !GameControl::AllowUnitSelect())
+            return;
+        if (selected && selected->tile.get() == tile) return;
+        occupant->PlaySelectSound();
+        GameControl::SelectUnit(occupant);
+        ClearHoveredTile();
+        return;
+    }
+    if (occupant) {
+        if (selected && Holds(gm->attackableTileList, tile)) selected->Attack(occupant);
+        ClearHoveredTile();
+        return;
+    }
+    if (selected && Holds(gm->walkableTileList, tile)) {
+        if (onExitWalkableTileE.HasSubscribers()) onExitWalkableTileE.Raise();
+        gm->ClearWalkableHostileList();
+        selected->Move(tile);
+    }
+    ClearHoveredTile();
+}
+
+// --- preview ---------------------------------------------------------------------------------------------
+
+void GridManager::NewHoveredTile(Tile* tile) {
+    GridManager* gm = instance.get();
+    if (!gm || !tile) return;
+    if (OnHoverTileE.HasSubscribers()) OnHoverTileE.Raise(tile);
+    ClearHoveredTile();
+
+    const bool clear = TurnControl::ClearToProceed();
+    if (FactionManager::IsPlayerTurn() && clear)
+        ShowIndicator(tile->GetPos());
+    else
+        HideIndicator();
+    gm->hoveredTile = tile;
+    // The ability area preview comes with the ability target mode.
+    if (gm->targetMode) return;
+
+    const bool walkable = Holds(gm->walkableTileList, tile);
+    Unit* selected = GameControl::selectedUnit.get();
+    if (walkable && selected && selected->CanAttack()) gm->SetWalkableHostileList(tile);
+    // A closed gate keeps the attack tooltip as it is.
+    if (clear) {
+        if (Holds(gm->attackableTileList, tile)) {
+            if (onHoverAttackableTileE.HasSubscribers()) onHoverAttackableTileE.Raise(tile);
+        } else if (onExitAttackableTileE.HasSubscribers()) {
+            onExitAttackableTileE.Raise();
+        }
+    }
+    if (walkable) {
+        if (onHoverWalkableTileE.HasSubscribers()) onHoverWalkableTileE.Raise(tile);
+    } else if (onExitWalkableTileE.HasSubscribers()) {
+        onExitWalkableTileE.Raise();
+    }
+}
+
+void GridManager::ClearHoveredTile() {
+    GridManager* gm = instance.get();
+    if (!gm) return;
+    if (OnExitTileE.HasSubscribers()) OnExitTileE.Raise();
+    if (gm->hoveredTile) gm->ClearWalkableHostileList();
+    if (!gm->attackableTileList.empty()) {
+        gm->ShowHostileIndicator(gm->attackableTileList, nullptr);
+        for (const auto& t : gm->attackableTileList)
+            if (t) t->SetMaterial(GetMatHostile());
+    }
+    gm->hoveredTile.reset();
+    HideCoverOverlay();
+    if (!gm->targetMode && onExitAttackableTileE.HasSubscribers()) onExitAttackableTileE.Raise();
+    if (onExitWalkableTileE.HasSubscribers()) onExitWalkableTileE.Raise();
+}
+
+void GridManager::SetWalkableHostileList(Tile* tile) {
+    if (!HostileIndicatorCache) ClearHostileIndicator();
+    for (const auto& t : attackableTileList)
+        if (t) t->SetMaterial(GetMatNormal());
+    TileList& list = tile->hostileInRangeList;
+    for (std::size_t i = 0; i < list.size();) {
+        Tile* t = list[i].get();
+        if (t && t->IsVisible()) {
+            t->SetMaterial(GetMatHostile());
+            ++i;
+        } else {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (!list.empty()) ShowHostileIndicator(list, tile);
+}
+
+void GridManager::ClearWalkableHostileList() {
+    Tile* hovered = hoveredTile.get();
+    if (!hovered) return;
+    if (!HostileIndicatorCache) ClearHostileIndicator();
+    for (const auto& ref : hovered->hostileInRangeList) {
+        Tile* t = ref.get();
+        if (!t || !t->IsVisible()) continue;
+        t->SetMaterial(!t->unit && Holds(walkableTileList, t) ? GetMatWalkable() : GetMatNormal());
+    }
+}
+
+void GridManager::ShowHostileIndicator(const TileList& list, Tile* srcTile) {
+    while (indicatorHostileList.size() < list.size()) {
+        engine::SceneObject* m = MakeMarker(hostileTemplate_, &transform());
+        if (!m) break;
+        indicatorHostileList.emplace_back(m);
+    }
+    for (std::size_t i = 0; i < indicatorHostileList.size(); ++i) {
+        engine::SceneObject* m = indicatorHostileList[i].get();
+        if (!m) continue;
+        // Markers beyond the list would otherwise stay on tiles no longer in it.
+        const Tile* t = i < list.size() ? list[i].get() : nullptr;
+        m->transform().SetPosition(t ? t->GetPos() + engine::Vector3(0, 0.1f, 0) : kParked);
+    }
+    for (const auto& t : list) {
+        if (!t || !t->unit) continue;
+        t->unit->AfficheDG(srcTile);
+        HostileIndicatorCache = false;
+    }
+}
+
+void GridManager::ClearHostileIndicator() {
+    for (const auto& m : indicatorHostileList)
+        if (m) m->transform().SetPosition(kParked);
+    // Every badge, whoever's turn it is: the player's side can be the one previewed against.
+    for (const auto& u : FactionManager::GetAllUnit())
+        if (u) u->EffaceDG();
+    HostileIndicatorCache = true;
+}
+
+void GridManager::ShowIndicator(const engine::Vector3& pos) {
+    if (instance && instance->indicatorCursor)
+        instance->indicatorCursor->transform().SetPosition(pos + engine::Vector3(0, 0.05f, 0));
+}
+
+void GridManager::HideIndicator() {
+    if (instance && instance->indicatorCursor) instance->indicatorCursor->transform().SetPosition(kParked);
+}
+
+void GridManager::HideCoverOverlay() {
+    if (!instance) return;
+    for (auto* list : {&instance->coverHOverlayList, &instance->coverFOverlayList})
+        for (const auto& o : *list)
+            if (o) o->SetActive(false);
+}
+
+// --- highlights of the selection -------------------------------------------------------------------------
+
+void GridManager::Select(Unit* unit) {
+    GridManager* gm = instance.get();
+    if (!gm || !unit) return;
+    Tile* tile = unit->tile.get();
+    if (!tile) return;
+    tile->SetState(_TileState::Selected);
+    if (unit->CanMove()) gm->SetupWalkableTileList(unit);
+    if (unit->CanAttack()) gm->SetupAttackableTileList(unit);
+    if (engine::SceneObject* marker = gm->indicatorSelected.get()) {
+        marker->SetActive(false);
+        marker->transform().SetPosition(tile->GetPos());
+        marker->SetActive(true);
+    }
+}
+
+void GridManager::SetupWalkableTileList(Unit* unit) {
+    ClearWalkableTileList();
+    for (const auto& ref : GetTilesWithinDistance(unit->tile.get(), unit->GetEffectiveMoveRange(), true, true)) {
+        Tile* t = ref.get();
+        if (!t || t->unit) continue;
+        walkableTileList.push_back(ref);
+        t->SetState(_TileState::Walkable);
+    }
+    SetupHostileInRangeforTile(unit, walkableTileList);
+}
+
+void GridManager::SetupAttackableTileList(Unit* unit) {
+    ClearAttackableTileList();
+    attackableTileList = unit->tile->SetupHostileInRange(nullptr);
+    for (const auto& t : attackableTileList)
+        if (t) t->SetState(_TileState::Hostile);
+    if (!attackableTileList.empty()) ShowHostileIndicator(attackableTileList, nullptr);
+}
+
+void GridManager::ClearWalkableTileList() {
+    for (const auto& ref : walkableTileList) {
+        Tile* t = ref.get();
+        if (!t) continue;
+        t->SetState(_TileState::Default);
+        t->ClearHostileInRange();
+        t->distance = 0;
+    }
+    walkableTileList = TileList();
+}
+
+void GridManager::ClearAttackableTileList() {
+    for (const auto& t : attackableTileList)
+        if (t) t->SetState(_TileState::Default);
+    attackableTileList = TileList();
+}
+
+void GridManager::ClearAllTile() {
+    GridManager* gm = instance.get();
+    if (!gm) return;
+    if (Unit* u = GameControl::selectedUnit.get())
+        if (Tile* t = u->tile.get()) t->SetState(_TileState::Default);
+    gm->ClearWalkableTileList();
+    gm->ClearAttackableTileList();
+    if (engine::SceneObject* marker = gm->indicatorSelected.get())
+        marker->transform().SetPosition(engine::Vector3(99999, 99999, 99999));
+    if (!gm->HostileIndicatorCache) gm->ClearHostileIndicator();
+    gm->ClearWalkableHostileList();
+}
+
+void GridManager::SetupHostileInRangeforTile(Unit* unit, Tile* tile) {
+    if (tile) SetupHostileInRangeforTile(unit, TileList{engine::Ref<Tile>(tile)});
+}
+
+void GridManager::SetupHostileInRangeforTile(Unit* unit, const TileList& tileList) {
+    if (!unit) return;
+    const bool fog = GameControl::EnableFogOfWar();
+    const bool throughObstacle = GameControl::AttackThroughObstacle();
+    std::vector<Unit*> hostiles;
+    for (const auto& h : FactionManager::GetAllUnit())
+        if (h && h->factionID != unit->factionID && !h->IsDestroyed() && h->tile) hostiles.push_back(h.get());
+    std::vector<Unit*> spotters;
+    if (fog)
+        for (const auto& s : FactionManager::GetAllUnitsOfFaction(unit->factionID))
+            if (s && s.get() != unit && s->tile) spotters.push_back(s.get());
+    const int range = unit->GetAttackRange();
+    const int sight = unit->GetSight();
+
+    for (const auto& ref : tileList) {
+        Tile* from = ref.get();
+        if (!from) continue;
+        TileList inRange;
+        for (Unit* h : hostiles) {
+            Tile* at = h->tile.get();
+            const int d = Grid::GetDistance(from, at);
+            if (d > range) continue;
+            if (!fog) {
+                if (throughObstacle || FogOfWar::InLOS(from, at, 0, false)) inRange.emplace_back(at);
+                continue;
+            }
+            if (FogOfWar::InLOS(from, at, false) && d <= sight) {
+                inRange.emplace_back(at);
+                continue;
+            }
+            if (unit->requireDirectLOSToAttack) continue;
+            const bool spotted = std::any_of(spotters.begin(), spotters.end(), [at](Unit* s) {
+                return Grid::GetDistance(s->tile.get(), at) <= s->GetSight() && FogOfWar::InLOS(s->tile.get(), at, false);
+            });
+            if (spotted) inRange.emplace_back(at);
+        }
+        from->SetHostileInRange(std::move(inRange));
+    }
+}
+
+// --- units leaving the board -----------------------------------------------------------------------------
+
+void GridManager::OnUnitDestroyed(Unit* unit) {
+    Unit* selected = GameControl::selectedUnit.get();
+    if (!selected || !unit) return;
+    Tile* tile = unit->tile.get();
+    if (!tile) return;
+    auto it = std::find(attackableTileList.begin(), attackableTileList.end(), tile);
+    if (it != attackableTileList.end()) {
+        attackableTileList.erase(it);
+        if (!attackableTileList.empty())
+            ShowHostileIndicator(attackableTileList, nullptr);
+        else if (!HostileIndicatorCache)
+            ClearHostileIndicator();
+    }
+    // The freed tile joins the walkable ones by the same test as the highlight: within the move range.
+    const int d = GetDistance(tile, selected->tile.get(), true);
+    if (d >= 1 && d <= selected->GetEffectiveMoveRange() && selected->moveRemain >= 1) {
+        if (!Holds(walkableTileList, tile)) walkableTileList.emplace_back(tile);
+        tile->SetState(_TileState::Walkable);
+    } else {
+        tile->SetState(_TileState::Default);
+    }
+}
 
 }  // namespace norvane

@@ -1,12 +1,17 @@
 // The board's interaction layer: owns the board and gives the rest of the battle its kind, tile size,
-// distances, tiles within a distance, the tile under a point, materials and obstacle templates. Tile input,
-// hover and highlights come with the board manager's own issue; their entry points do nothing yet.
+// distances, tiles within a distance, the tile under a point, materials and obstacle templates. Once per
+// frame it turns a released tap into a preview of a tile or an action on it, and keeps the highlights of
+// the selected unit: the tiles it can move to, the hostiles it can attack, their markers and the predicted
+// damage shown on those hostiles.
 #pragma once
+
+#include <vector>
 
 #include "battle/board/Grid.h"
 #include "battle/board/TileEnums.h"
 #include "battle/board/TileList.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Material.h"
 #include "platform/Ref.h"
@@ -21,6 +26,27 @@ class GridManager : public engine::Component {
     using _TileType = norvane::_TileType;
     // Master: one collider for the board, tiles found by arithmetic; Individual: one collider per tile.
     enum class _GridColliderType { Master = 0, Individual = 1 };
+    enum class _AbilityType { Unit = 0, Command = 1 };
+
+    using HoverAttackableHandler = engine::Event<Tile*>;
+    using ExitAttackableHandler = engine::Event<>;
+    using HoverWalkableHandler = engine::Event<Tile*>;
+    using ExitWalkableHandler = engine::Event<>;
+    using HoverCompetenceHandler = engine::Event<Tile*>;
+    using ExitCompetenceHandler = engine::Event<>;
+    using HoverTileHandler = engine::Event<Tile*>;
+    using ExitTileHandler = engine::Event<>;
+
+    static inline engine::Event<Tile*> onHoverAttackableTileE;
+    static inline engine::Event<> onExitAttackableTileE;
+    static inline engine::Event<Tile*> onHoverWalkableTileE;
+    static inline engine::Event<> onExitWalkableTileE;
+    static inline engine::Event<Tile*> onHoverCompetenceTileE;
+    static inline engine::Event<> onExitCompetenceTileE;
+    // First thing of every new preview, before the old one ends.
+    static inline engine::Event<Tile*> OnHoverTileE;
+    // First thing of every end of preview.
+    static inline engine::Event<> OnExitTileE;
 
     bool generateGridOnStart = false;
     _TileType tileType = _TileType::Hex;
@@ -37,6 +63,17 @@ class GridManager : public engine::Component {
     engine::TemplateRef obstacleHexH;
     engine::TemplateRef obstacleSqF;
     engine::TemplateRef obstacleSqH;
+    engine::TemplateRef hexCursor, hexSelected, hexHostile;
+    engine::TemplateRef sqCursor, sqSelected, sqHostile;
+    engine::Ref<engine::SceneObject> indicatorCursor;
+    engine::Ref<engine::SceneObject> indicatorSelected;
+    std::vector<engine::Ref<engine::SceneObject>> indicatorHostileList;
+    // True while the hostile markers and the damage previews are known to be cleared.
+    bool HostileIndicatorCache = false;
+    // Half and full cover overlays, made from these templates when cover is on; nothing shows them.
+    engine::TemplateRef coverHOverlay, coverFOverlay;
+    std::vector<engine::Ref<engine::SceneObject>> coverHOverlayList;
+    std::vector<engine::Ref<engine::SceneObject>> coverFOverlayList;
 
     engine::MaterialPtr hexMatNormal, hexMatSelected, hexMatWalkable, hexMatUnwalkable, hexMatHostile,
         hexMatRange, hexMatABAll, hexMatABHostile, hexMatABFriendly, hexMatInvisible;
@@ -44,9 +81,29 @@ class GridManager : public engine::Component {
         sqMatABAll, sqMatABHostile, sqMatABFriendly, sqMatInvisible;
 
     Grid grid;
+    // Tiles the selected unit can move to, and those holding hostiles it can attack from where it stands.
+    TileList walkableTileList;
+    TileList attackableTileList;
     static inline engine::Ref<GridManager> instance;
+    engine::Ref<Tile> hoveredTile;
+    // Screen pixels, z 0.
+    engine::Vector3 cursorPosition;
+    // A touch is in progress and still counts as a tap.
+    bool pick = false;
+    engine::Vector3 pickFirstPosition;
+    engine::Vector3 pickTmpVector;
+    // The empty tile of a first tap, waiting for a second one.
+    engine::Ref<Tile> currentSelectTile;
+    // Ability target mode; nothing turns it on yet.
+    bool targetMode = false;
+    // The deployment tiles of the faction now deploying.
+    TileList currentDeployableTileList;
 
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 
     // Becomes the instance if none is set, generates a board when asked, then sets the board up.
     void Init();
@@ -54,6 +111,10 @@ class GridManager : public engine::Component {
     Grid& GetGrid() { return grid; }
     void SetInstance();
     Tile* _GetTileOnPos(const engine::Vector3& point) const;
+    // Presses the hovered tile, forgets the pending first tap and ends the preview.
+    void OnTileTouchDown();
+    void OnUnitDestroyed(Unit* unit);
+    void onUnitSupp(Unit* unit) { OnUnitDestroyed(unit); }
 
     static GridManager* GetInstance() { return instance.get(); }
     // The live manager's values; a new manager's when there is none.
@@ -83,16 +144,48 @@ class GridManager : public engine::Component {
 
     // Every board tile of that deployment area, in board order.
     static TileList GetDeployableTileList(int factionID);
-    // Start-of-battle fog and the selection highlights: they do nothing until tile input and fog set-up exist.
-    static void SetupGridForFogOfWar() {}
-    static void Select(Unit* unit) { (void)unit; }
-    static void ClearAllTile() {}
+    // Highlights the area of the faction now deploying.
+    static void DeployingFaction(int factionID);
+    // Removes the deployment highlight; the list stays.
+    static void FactionDeploymentComplete();
+    // Deployment tiles of the deploying faction without a unit.
+    static int GetDeployableTileListCount();
 
-    // Input and highlight entry points of the tiles: they do nothing until tile input exists.
+    // The fog of war's start over the board; it comes with the fog itself.
+    static void SetupGridForFogOfWar() {}
+    // Highlights of a newly selected unit: its tile, where it can walk, what it can attack, the marker.
+    static void Select(Unit* unit);
+    // Removes every highlight of the selection.
+    static void ClearAllTile();
+
+    // Fills each tile's hostileInRangeList: the hostile-held tiles the unit could attack from there.
     static void SetupHostileInRangeforTile(Unit* unit, Tile* tile);
+    static void SetupHostileInRangeforTile(Unit* unit, const TileList& tileList);
+    // The player's action on a tile.
     static void OnTile(Tile* tile);
+    // A press: the tile's own press hook.
+    static void OnTileCursorDown(Tile* tile);
+    static void OnTileAlt(Tile* tile);
     static void NewHoveredTile(Tile* tile);
     static void ClearHoveredTile();
+    static void ShowIndicator(const engine::Vector3& pos);
+    static void HideIndicator();
+    static void HideCoverOverlay();
+
+  private:
+    void SetupWalkableTileList(Unit* unit);
+    void SetupAttackableTileList(Unit* unit);
+    void ClearWalkableTileList();
+    void ClearAttackableTileList();
+    void SetWalkableHostileList(Tile* tile);
+    void ClearWalkableHostileList();
+    void ShowHostileIndicator(const TileList& list, Tile* srcTile);
+    void ClearHostileIndicator();
+    void HandleTouch();
+    void CreateMarkers();
+
+    // The template the hostile marker pool grows from.
+    engine::TemplateRef hostileTemplate_;
 };
 
 }  // namespace norvane

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/board/Tile.h"
 #include "battle/flow/GameControl.h"
 #include "battle/flow/TurnControl.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -65,6 +67,33 @@ void Faction::ResetFactionTurnData() {
         allUnitList.erase(allUnitList.begin() + pick);
     }
     allUnitList = std::move(shuffled);
+}
+
+void Faction::Spawn() {
+    if (!allUnitList.empty()) ClearUnit();
+    for (FactionSpawnInfo& rule : spawnInfoList)
+        for (const auto& u : rule.Spawn(ID)) allUnitList.push_back(u);
+}
+
+void Faction::ClearUnit() {
+    for (const auto& u : allUnitList)
+        if (u) engine::DestroyImmediate(u->object());
+    allUnitList = {};
+}
+
+void Faction::RecordSpawnTilePos() {
+    for (FactionSpawnInfo& rule : spawnInfoList) rule.RecordSpawnTilePos();
+    deployTilePosList.clear();
+    for (const auto& t : deployableTileList)
+        if (t) deployTilePosList.push_back(t->GetPos());
+}
+
+void Faction::SetStartingTileListBaseOnPos(float tileSize) {
+    for (FactionSpawnInfo& rule : spawnInfoList) rule.SetStartingTileListBaseOnPos(tileSize, ID);
+    // Rebuilt from empty: the old board's tiles are gone.
+    deployableTileList = TilesAtPositions(deployTilePosList, tileSize);
+    for (const auto& t : deployableTileList) t->deployAreaID = ID;
+    deployTilePosList.clear();
 }
 
 }  // namespace norvane

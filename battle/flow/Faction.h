@@ -7,6 +7,7 @@
 
 #include "battle/board/TileList.h"
 #include "battle/flow/Data.h"
+#include "battle/flow/FactionSpawnInfo.h"
 #include "platform/Color.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Ref.h"
@@ -39,6 +40,8 @@ class Faction {
     float energyGainPerTurn = 20;
     std::vector<int> unavailableAbilityIDList;
     std::vector<engine::Vector3> deployTilePosList;
+    // Random spawn rules, drawn when the units are generated.
+    std::vector<FactionSpawnInfo> spawnInfoList;
     // Built from army records but none were stored: a side without units when play starts.
     bool missingRecords = false;
 
@@ -49,6 +52,15 @@ class Faction {
     void RemoveUnit(Unit* unit);
     void ResetFactionTurnData();
     void UnitMoveDepleted(Unit* unit);
+
+    // Clears the units on the board, then every spawn rule adds its units to allUnitList.
+    void Spawn();
+    // Destroys every unit of allUnitList at once.
+    void ClearUnit();
+    // Keeps the positions of the spawn and deployment tiles while the board is replaced.
+    void RecordSpawnTilePos();
+    // Binds the spawn and deployment areas again to the tiles at the recorded positions.
+    void SetStartingTileListBaseOnPos(float tileSize);
 };
 
 }  // namespace norvane

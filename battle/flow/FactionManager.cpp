@@ -38,6 +38,7 @@ void FactionManager::OnEnable() {
     Unit::onUnitSuppE.Add(this, &FactionManager::onUnitSupp);
     AIManager::onUnitSuppE.Add(this, &FactionManager::onUnitSupp);
     Campagne1_Bataille_7_script::onUnitSuppE.Add(this, &FactionManager::onUnitSupp);
+    GridManager::OnHoverTileE.Add(this, &FactionManager::OnHoverTile);
 }
 
 void FactionManager::OnDisable() {
@@ -45,6 +46,11 @@ void FactionManager::OnDisable() {
     Unit::onUnitSuppE.Remove(this, &FactionManager::onUnitSupp);
     AIManager::onUnitSuppE.Remove(this, &FactionManager::onUnitSupp);
     Campagne1_Bataille_7_script::onUnitSuppE.Remove(this, &FactionManager::onUnitSupp);
+    GridManager::OnHoverTileE.Remove(this, &FactionManager::OnHoverTile);
+}
+
+void FactionManager::OnHoverTile(Tile* tile) {
+    LastTile = tile;
 }
 
 // --- creation --------------------------------------------------------------------------------------------
@@ -168,12 +174,152 @@ bool FactionManager::RequireManualUnitDeployment() {
 }
 
 void FactionManager::StartUnitDeploymentPhase() {
+    if (instance) GridManager::DeployingFaction(instance->deployingFactionID);
     if (onUnitDeploymentPhaseE.HasSubscribers()) onUnitDeploymentPhaseE.Raise(true);
 }
 
-void FactionManager::DeployUnitOnTile(Tile*) {}
+namespace {
 
-void FactionManager::UndeployUnit(Unit*) {}
+Faction* DeployingFaction() {
+    FactionManager* fm = FactionManager::GetInstance();
+    if (!fm || fm->deployingFactionID < 0 || fm->deployingFactionID >= static_cast<int>(fm->factionList.size()))
+        return nullptr;
+    return &fm->factionList[static_cast<std::size_t>(fm->deployingFactionID)];
+}
+
+void RaiseUnitDeployed() {
+    if (FactionManager::onUnitDeployedE.HasSubscribers()) FactionManager::onUnitDeployedE.Raise(nullptr);
+}
+
+}  // namespace
+
+int FactionManager::GetDeployingFactionID() {
+    return instance ? instance->deployingFactionID : -1;
+}
+
+int FactionManager::GetDeployingUnitID() {
+    return instance ? instance->deployingUnitID : 0;
+}
+
+std::vector<engine::Ref<Unit>>& FactionManager::GetDeployingUnitList() {
+    static std::vector<engine::Ref<Unit>> none;
+    Faction* f = DeployingFaction();
+    if (!f) {
+        none.clear();
+        return none;
+    }
+    return f->startingUnitList;
+}
+
+void FactionManager::PrevDeployingUnitID() {
+    if (!instance) return;
+    const int count = static_cast<int>(GetDeployingUnitList().size());
+    instance->deployingUnitID -= 1;
+    if (instance->deployingUnitID < 0) instance->deployingUnitID = std::max(count - 1, 0);
+}
+
+void FactionManager::NextDeployingUnitID() {
+    if (!instance) return;
+    const int count = static_cast<int>(GetDeployingUnitList().size());
+    instance->deployingUnitID += 1;
+    if (instance->deployingUnitID >= count) instance->deployingUnitID = 0;
+}
+
+void FactionManager::DeployUnitOnTile(Tile* tile) {
+    FactionManager* fm = instance.get();
+    Faction* f = DeployingFaction();
+    if (!fm || !f || !tile || tile->deployAreaID != f->ID || f->startingUnitList.empty()) return;
+    // Between steps the offer is -1, and an occupied tile takes no second unit.
+    const int count = static_cast<int>(f->startingUnitList.size());
+    if (fm->deployingUnitID < 0 || fm->deployingUnitID >= count || tile->unit) return;
+
+    const auto at = f->startingUnitList.begin() + fm->deployingUnitID;
+    Unit* u = at->get();
+    f->startingUnitList.erase(at);
+    if (u) {
+        fm->deployedUnitList.emplace_back(u);
+        tile->unit = u;
+        u->tile = tile;
+        u->transform().SetPosition(tile->GetPos());
+        u->object()->SetActive(true);
+    }
+    if (f->startingUnitList.empty())
+        fm->deployingUnitID = 0;
+    else if (fm->deployingUnitID >= static_cast<int>(f->startingUnitList.size()))
+        fm->deployingUnitID -= 1;
+    RaiseUnitDeployed();
+}
+
+void FactionManager::UndeployUnit(Unit* unit) {
+    FactionManager* fm = instance.get();
+    Faction* f = DeployingFaction();
+    if (!fm || !f || !unit) return;
+    auto it = std::find(fm->deployedUnitList.begin(), fm->deployedUnitList.end(), unit);
+    if (it == fm->deployedUnitList.end()) return;
+    fm->deployedUnitList.erase(it);
+    if (Tile* t = unit->tile.get(); t && t->unit == unit) t->unit.reset();
+    unit->tile.reset();
+    unit->object()->SetActive(false);
+    const int id = fm->deployingUnitID;
+    if (id > 0 && id <= static_cast<int>(f->startingUnitList.size()))
+        f->startingUnitList.insert(f->startingUnitList.begin() + (id - 1), engine::Ref<Unit>(unit));
+    else
+        f->startingUnitList.emplace_back(unit);
+    RaiseUnitDeployed();
+}
+
+bool FactionManager::IsDeploymentComplete() {
+    Faction* f = DeployingFaction();
+    return !f || f->startingUnitList.empty() || GridManager::GetDeployableTileListCount() <= 0;
+}
+
+void FactionManager::CompleteDeployment() {
+    FactionManager* fm = instance.get();
+    Faction* f = DeployingFaction();
+    if (!fm || !f || !IsDeploymentComplete()) return;
+    fm->HandDeployedUnitsTo(*f);
+    fm->deployingUnitID = -1;
+    GridManager::FactionDeploymentComplete();
+
+    for (std::size_t i = static_cast<std::size_t>(fm->deployingFactionID) + 1; i < fm->factionList.size(); ++i) {
+        Faction& next = fm->factionList[i];
+        if (next.startingUnitList.empty()) continue;
+        if (next.isPlayerFaction) {
+            fm->deployingFactionID = static_cast<int>(i);
+            fm->deployingUnitID = 0;
+            GridManager::DeployingFaction(static_cast<int>(i));
+            if (onUnitDeploymentPhaseE.HasSubscribers()) onUnitDeploymentPhaseE.Raise(true);
+            return;
+        }
+        fm->AutoDeployFaction(static_cast<int>(i));
+        fm->HandDeployedUnitsTo(next);
+    }
+    if (onUnitDeploymentPhaseE.HasSubscribers()) onUnitDeploymentPhaseE.Raise(false);
+    if (onIntroBatailleFactionManagerE.HasSubscribers()) onIntroBatailleFactionManagerE.Raise();
+}
+
+void FactionManager::AutoDeployCurrentFaction() {
+    if (instance) instance->AutoDeployFaction(-1);
+}
+
+// --- spawning and areas ----------------------------------------------------------------------------------
+
+void FactionManager::ClearUnit() {
+    for (Faction& f : factionList) f.ClearUnit();
+}
+
+void FactionManager::RecordSpawnTilePos() {
+    for (Faction& f : factionList) f.RecordSpawnTilePos();
+}
+
+void FactionManager::SetStartingTileListBaseOnPos(float tileSize) {
+    for (Faction& f : factionList) f.SetStartingTileListBaseOnPos(tileSize);
+}
+
+void FactionManager::GenerateUnit() {
+    unitsGenerated_ = true;
+    for (Faction& f : factionList) f.Spawn();
+}
 
 // --- queries ---------------------------------------------------------------------------------------------
 

@@ -49,6 +49,9 @@ class FactionManager : public engine::Component {
     int deployingFactionID = -1;
     int deployingUnitID = 0;
     std::vector<engine::Ref<Unit>> deployedUnitList;
+    // Sizes of the scene editor's area markers.
+    float gizmoSize1 = 0.25f;
+    float gizmoSize2 = 0.35f;
 
     static inline engine::Ref<FactionManager> instance;
 
@@ -95,22 +98,39 @@ class FactionManager : public engine::Component {
     static std::vector<engine::Ref<Unit>> ArrangeUnitListToMovePriority(std::vector<engine::Ref<Unit>>& list);
 
     static bool RequireManualUnitDeployment();
+    // Highlights the deploying faction's tiles and opens the step (onUnitDeploymentPhaseE(true)).
     static void StartUnitDeploymentPhase();
-    // Deployment taps: they do nothing until manual deployment exists.
+    static int GetDeployingFactionID();
+    static int GetDeployingUnitID();
+    // The deploying faction's own list of units still to place.
+    static std::vector<engine::Ref<Unit>>& GetDeployingUnitList();
+    // Move the offer through the units still to place, wrapping at both ends.
+    static void PrevDeployingUnitID();
+    static void NextDeployingUnitID();
+    // Places the offered unit on a tile of the deploying faction's area.
     static void DeployUnitOnTile(Tile* tile);
+    // Takes back a unit placed during this step.
     static void UndeployUnit(Unit* unit);
+    // Nothing left to place, or no free deployment tile.
+    static bool IsDeploymentComplete();
+    // Ends the step: the next player faction deploys, the computer factions before it are placed
+    // automatically; after the last one the introduction of the battle begins.
+    static void CompleteDeployment();
+    static void AutoDeployCurrentFaction();
     // Places the faction at that list position (-1: the deploying one) on random free deployment tiles.
     void AutoDeployFaction(int factionID);
 
     void OnUnitDestroyed(Unit* unit);
     void onUnitSupp(Unit* unit) { OnUnitDestroyed(unit); }
+    // Keeps the tile the pointer last hovered.
+    void OnHoverTile(Tile* tile);
 
-    // Called while a board is generated. Spawn rules and the binding of areas by position come with
-    // spawning; GenerateUnit already marks this creation as having generated its units.
-    void ClearUnit() {}
-    void RecordSpawnTilePos() {}
-    void SetStartingTileListBaseOnPos(float tileSize) { (void)tileSize; }
-    void GenerateUnit() { unitsGenerated_ = true; }
+    // Spawning and the binding of areas by position, faction by faction, while a board is generated.
+    void ClearUnit();
+    void RecordSpawnTilePos();
+    void SetStartingTileListBaseOnPos(float tileSize);
+    // Every faction draws its spawn rules.
+    void GenerateUnit();
 
   private:
     void CreateStartingUnits(Faction& faction);

@@ -23,6 +23,37 @@ std::string ReadKey(const nlohmann::json& f, const char* key, T& out, engine::Lo
     return err.empty() ? err : std::string(key) + ": " + err;
 }
 
+// "spawnInfoList": [{"limitType": 0, "limit": 2, "unitPrefabList": ["Units/Imp"], "unitLimitList": [1],
+// "startingTileList": ["Vyrn_HexGrid/SquareGrid/Tile_7x0"], "startingTilePosList": [[x, y, z]]}]
+std::string ReadSpawnRules(const nlohmann::json& f, Faction& fac, engine::LoadContext& ctx) {
+    auto it = f.find("spawnInfoList");
+    if (it == f.end()) return "";
+    const nlohmann::json& v = *it;
+    if (!v.is_array()) return "spawnInfoList: expected a list of spawn rules";
+    static const char* const kKeys[] = {"limitType",        "limit",           "unitPrefabList",
+                                        "unitLimitList",    "startingTileList", "startingTilePosList"};
+    // Sized first: deferred tile references point into the list.
+    fac.spawnInfoList.assign(v.size(), FactionSpawnInfo{});
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const nlohmann::json& r = v[i];
+        const std::string at = "spawnInfoList[" + std::to_string(i) + "]";
+        if (!r.is_object()) return at + ": expected a spawn rule";
+        for (const auto& [key, value] : r.items()) {
+            (void)value;
+            if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+                return at + "." + key + ": unknown spawn rule field";
+        }
+        FactionSpawnInfo& rule = fac.spawnInfoList[i];
+        for (std::string err : {ReadKey(r, "limitType", rule.limitType, ctx), ReadKey(r, "limit", rule.limit, ctx),
+                                ReadKey(r, "unitPrefabList", rule.unitPrefabList, ctx),
+                                ReadKey(r, "unitLimitList", rule.unitLimitList, ctx),
+                                ReadKey(r, "startingTileList", rule.startingTileList, ctx),
+                                ReadKey(r, "startingTilePosList", rule.startingTilePosList, ctx)})
+            if (!err.empty()) return at + "." + err;
+    }
+    return "";
+}
+
 // "factionList": [{"ID": 0, "name": ..., "isPlayerFaction": true, "startingUnitList": ["Units/Soldat"],
 // "allUnitList": ["Units/Hero"], ...}]; unit templates by resource path, units and tiles by object path.
 std::string ReadFactions(FactionManager& fm, const nlohmann::json& v, engine::LoadContext& ctx) {
@@ -30,7 +61,7 @@ std::string ReadFactions(FactionManager& fm, const nlohmann::json& v, engine::Lo
     static const char* const kKeys[] = {"ID",           "name",          "color",       "startingUnitList",
                                         "deployableTileList", "allUnitList", "isPlayerFaction", "loadFromData",
                                         "dataID",       "fullEnergy",    "energyGainPerTurn",
-                                        "unavailableAbilityIDList", "deployTilePosList"};
+                                        "unavailableAbilityIDList", "deployTilePosList", "spawnInfoList"};
     // Sized first: deferred references point into the list.
     fm.factionList.assign(v.size(), Faction{});
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -55,7 +86,8 @@ std::string ReadFactions(FactionManager& fm, const nlohmann::json& v, engine::Lo
               ReadKey(f, "fullEnergy", fac.fullEnergy, ctx),
               ReadKey(f, "energyGainPerTurn", fac.energyGainPerTurn, ctx),
               ReadKey(f, "unavailableAbilityIDList", fac.unavailableAbilityIDList, ctx),
-              ReadKey(f, "deployTilePosList", fac.deployTilePosList, ctx)})
+              ReadKey(f, "deployTilePosList", fac.deployTilePosList, ctx),
+              ReadSpawnRules(f, fac, ctx)})
             if (!err.empty()) return at + "." + err;
     }
     return "";
