@@ -422,5 +422,30 @@ INSTANTIATE_TEST_SUITE_P(
                       FreedCase{"NoMoveLeft", {1, 2}, 0, false}),
     [](const ::testing::TestParamInfo<FreedCase>& p) { return std::string(p.param.name); });
 
+// --- the battle scene ------------------------------------------------------------------------------------
+
+TEST_F(GridInputTest, OnTheBattleSceneATapSelectsAUnitAndShowsItsTiles) {
+    ASSERT_TRUE(engine_.scenes().LoadNow("BatailleTest"));
+    gm_ = GridManager::GetInstance();
+    ASSERT_NE(gm_, nullptr);
+    StartPlay();
+    ASSERT_TRUE(FactionManager::IsPlayerTurn());
+    EXPECT_EQ(gm_->indicatorHostileList.size(), 10u);
+    Unit* other = nullptr;
+    for (Unit* u : UnitsOf(0))
+        if (u != GameControl::selectedUnit.get()) other = u;
+    ASSERT_NE(other, nullptr);
+
+    const Vector3 p = engine::Camera::main()->WorldToScreenPoint(other->tile->GetPos());
+    engine::InputFeed::TouchBegin(0, Vector2(p.x, p.y));
+    Frames(1);
+    engine::InputFeed::TouchEnd(0, Vector2(p.x, p.y));
+    Frames(1);
+    EXPECT_EQ(GameControl::selectedUnit.get(), other);
+    EXPECT_FALSE(gm_->walkableTileList.empty());
+    EXPECT_EQ(other->tile->GetState(), _TileState::Selected);
+    EXPECT_EQ(gm_->indicatorSelected->transform().position(), other->tile->GetPos());
+}
+
 }  // namespace
 }  // namespace battle_test
