@@ -10,6 +10,7 @@
 #include "services/ServicesComponents.h"
 #include "units/UnitComponents.h"
 #include "ui/HudComponents.h"
+#include "ui/PanelComponents.h"
 #include "ui/WidgetComponents.h"
 
 namespace norvane {
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
     RegisterUiDemo();
     RegisterHudServices();
     RegisterWidgetComponents();
+    RegisterPanelComponents();
 }
 
 }  // namespace norvane

@@ -4,8 +4,49 @@
 #include "ui/ModalPanel.h"
 #include "ui/UI.h"
 #include "ui/UnitOverlay.h"
+#include "ui/hud/UIUnitInfoTooltip.h"
 
 namespace norvane {
+
+namespace {
+
+// [{"ID", "Icone", "RefTexteNom", "RefTexteDescription", "RefTexteDescriptionEffet"}, ...]
+std::string ReadPassives(UIUnitInfoTooltip& card, const nlohmann::json& v, engine::LoadContext& ctx) {
+    if (!v.is_array()) return "expected a list";
+    card.Mes_Competences_Passives.assign(v.size(), {});
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const nlohmann::json& e = v[i];
+        Competences_Passives& p = card.Mes_Competences_Passives[i];
+        if (!e.is_object()) return "[" + std::to_string(i) + "]: expected an object";
+        for (auto it = e.begin(); it != e.end(); ++it) {
+            std::string err;
+            if (it.key() == "ID") err = engine::FieldCodec<int>::Read(*it, p.ID, ctx);
+            else if (it.key() == "Icone") err = engine::FieldCodec<std::string>::Read(*it, p.Icone, ctx);
+            else if (it.key() == "RefTexteNom") err = engine::FieldCodec<int>::Read(*it, p.RefTexteNom, ctx);
+            else if (it.key() == "RefTexteDescription")
+                err = engine::FieldCodec<int>::Read(*it, p.RefTexteDescription, ctx);
+            else if (it.key() == "RefTexteDescriptionEffet")
+                err = engine::FieldCodec<int>::Read(*it, p.RefTexteDescriptionEffet, ctx);
+            else err = "unknown key";
+            if (!err.empty()) return "[" + std::to_string(i) + "]." + it.key() + ": " + err;
+        }
+    }
+    return "";
+}
+
+// The buttons' root objects by path; the card binds them itself.
+std::string ReadButtons(UIUnitInfoTooltip& card, const nlohmann::json& v, engine::LoadContext& ctx) {
+    if (!v.is_array()) return "expected a list of object paths";
+    card.abilityButtonList.assign(v.size(), {});
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::string err = engine::FieldCodec<engine::Ref<engine::SceneObject>>::Read(
+            v[i], card.abilityButtonList[i].rootObj, ctx);
+        if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+    }
+    return "";
+}
+
+}  // namespace
 
 void RegisterHudServices() {
     engine::ComponentRegistry::Register<ModalPanel>("ModalPanel")
@@ -24,6 +65,37 @@ void RegisterHudServices() {
         .Field("TextAffDG", &UnitOverlay::TextAffDG)
         .Field("iconTDMAffDG", &UnitOverlay::iconTDMAffDG)
         .Method("EffacageDegats", &UnitOverlay::EffacageDegats);
+    using T = UIUnitInfoTooltip;
+    engine::ComponentRegistry::Register<T>("UIUnitInfoTooltip")
+        .Custom("Mes_Competences_Passives", ReadPassives)
+        .Custom("abilityButtonList", ReadButtons)
+        .Field("TTvignette", &T::TTvignette)
+        .Field("TTnom", &T::TTnom)
+        .Field("TTpv", &T::TTpv)
+        .Field("TTpvmax", &T::TTpvmax)
+        .Field("TTarmure", &T::TTarmure)
+        .Field("TTarmureMagique", &T::TTarmureMagique)
+        .Field("TTmvt", &T::TTmvt)
+        .Field("TTforceCC", &T::TTforceCC)
+        .Field("TTarmeMagique", &T::TTarmeMagique)
+        .Field("Fondportee", &T::Fondportee)
+        .Field("TTportee", &T::TTportee)
+        .Field("Fondatt", &T::Fondatt)
+        .Field("TTatt", &T::TTatt)
+        .Field("FondcontreAtt", &T::FondcontreAtt)
+        .Field("TTcontreAtt", &T::TTcontreAtt)
+        .Field("Fondregeneration", &T::Fondregeneration)
+        .Field("TTregeneration", &T::TTregeneration)
+        .Field("FondArmeMagique", &T::FondArmeMagique)
+        .Field("FondArmureMagique", &T::FondArmureMagique)
+        .Field("TTdescription", &T::TTdescription)
+        .Field("lbName", &T::lbName)
+        .Field("lbLevel", &T::lbLevel)
+        .Field("lbBasic", &T::lbBasic)
+        .Field("lbBasicAlt", &T::lbBasicAlt)
+        .Field("lbOffense", &T::lbOffense)
+        .Field("lbOffenseAlt", &T::lbOffenseAlt)
+        .Field("lbDesp", &T::lbDesp);
 }
 
 }  // namespace norvane

@@ -14,6 +14,7 @@
 #include "platform/Vector3.h"
 #include "units/DurationCounter.h"
 #include "units/Effect.h"
+#include "units/UnitAbility.h"
 
 namespace norvane {
 
@@ -122,6 +123,10 @@ class Unit : public engine::Component {
     std::vector<Effect> effectList;
     int level = 1;
     std::vector<int> abilityIDList;
+    // Built from abilityIDList by the unit-ability manager.
+    std::vector<UnitAbility> abilityList;
+    // The portrait on the unit card (sprite name).
+    std::string iconSprite;
     int selectedAbilityID = -1;
     bool requireTargetSelection = false;
     engine::Ref<Tile> abilityTargetedTile;
@@ -217,6 +222,8 @@ class Unit : public engine::Component {
     DataUnit GetData() const;
     void ModifyStatsToData(const DataUnit& data, int ID);
     std::vector<Effect>& GetEffectList() { return effectList; }
+    std::vector<UnitAbility>& GetAbilityList() { return abilityList; }
+    const std::vector<UnitAbility>& GetAbilityList() const { return abilityList; }
 
     void ApplyEffect(const Effect& eff);
     void RemoveEffect(int effectID, bool critiqueOnly);

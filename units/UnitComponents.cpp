@@ -67,6 +67,7 @@ void RegisterUnitComponents() {
         .Field("PuissanceUnite", &Unit::PuissanceUnite)
         .Field("Armure", &Unit::Armure)
         .Field("abilityIDList", &Unit::abilityIDList)
+        .Field("iconSprite", &Unit::iconSprite)
         .Field("Freeze", &Unit::Freeze);
 
     ComponentRegistry::Register<EffectTracker>("EffectTracker");
