@@ -51,7 +51,9 @@ int AdjacentAllies(const Unit& u) {
     return count;
 }
 
-bool Libre(const Tile* t) { return t && !t->unit && t->walkable; }
+bool Libre(const Tile* t) {
+    return t && !t->unit && t->walkable;
+}
 
 void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (engine::SceneObject* o = obj.get()) o->SetActive(on);
@@ -190,7 +192,8 @@ Tile* SupportBatailles::DeltaTile(Tile* MaTile, int Delta) {
     return nullptr;
 }
 
-bool SupportBatailles::TileIncluse(const Tile* Matile, int Horimin, int Horimax, int Vertmin, int Vertmax) const {
+bool SupportBatailles::TileIncluse(const Tile* Matile, int Horimin, int Horimax, int Vertmin,
+                                   int Vertmax) const {
     if (!Matile || Horimax < Horimin) return false;
     const std::string& name = Matile->object()->name();
     for (int x = Horimin; x <= Horimax; ++x)
@@ -201,7 +204,8 @@ bool SupportBatailles::TileIncluse(const Tile* Matile, int Horimin, int Horimax,
 
 // --- presentation ----------------------------------------------------------------------------------------
 
-engine::Animator* SupportBatailles::AnimatorOf(engine::Ref<engine::Animator>& cache, engine::SceneObject* obj) {
+engine::Animator* SupportBatailles::AnimatorOf(engine::Ref<engine::Animator>& cache,
+                                               engine::SceneObject* obj) {
     if (!cache && obj) cache = obj->GetComponent<engine::Animator>();
     return cache.get();
 }
@@ -295,7 +299,8 @@ void SupportBatailles::GestionCamera() {
 }
 
 void SupportBatailles::Voyage(const engine::SceneObject* at) {
-    if (!EffetVoyage.empty() && at) engine::Instantiate(EffetVoyage.path, nullptr, at->transform().position());
+    if (!EffetVoyage.empty() && at)
+        engine::Instantiate(EffetVoyage.path, nullptr, at->transform().position());
 }
 
 void SupportBatailles::ArriveeDuTemps(Unit* Cendor, Unit* Pretresse) {
@@ -307,7 +312,7 @@ void SupportBatailles::DepartDuTemps(Unit* Cendor, Unit* Pretresse) {
 }
 
 engine::Routine SupportBatailles::Arrivee(engine::Ref<engine::SceneObject> cendor,
-                                         engine::Ref<engine::SceneObject> pretresse) {
+                                          engine::Ref<engine::SceneObject> pretresse) {
     if (cendor) {
         Voyage(cendor.get());
         co_await engine::WaitSeconds{0.5f};
@@ -322,7 +327,7 @@ engine::Routine SupportBatailles::Arrivee(engine::Ref<engine::SceneObject> cendo
 }
 
 engine::Routine SupportBatailles::Depart(engine::Ref<engine::SceneObject> cendor,
-                                        engine::Ref<engine::SceneObject> pretresse) {
+                                         engine::Ref<engine::SceneObject> pretresse) {
     auto soin = [&pretresse] {
         if (engine::SceneObject* p = pretresse.get())
             if (auto* a = p->GetComponent<engine::Animator>()) a->SetTrigger("Soin");
@@ -471,7 +476,9 @@ void SupportBatailles::AffichePanelAdvisor() {
     SetActive(PanelAdvisor, true);
 }
 
-void SupportBatailles::MasquePanelAdvisor() { SetActive(PanelAdvisor, false); }
+void SupportBatailles::MasquePanelAdvisor() {
+    SetActive(PanelAdvisor, false);
+}
 
 void SupportBatailles::LancementPanelAdvisor() {
     if (TextAdvisor.empty()) return;
@@ -498,10 +505,18 @@ engine::Routine SupportBatailles::AfficherPhase(float delay) {
 // so that the scenes' subscriptions stay as they will be.
 void SupportBatailles::OnDebutDuTour() {}
 void SupportBatailles::OnFinDuTour() {}
-void SupportBatailles::onUnitFinDeMVT(Unit* unit) { (void)unit; }
-void SupportBatailles::onUnitFinDeTELEPORTATION(Unit* unit) { (void)unit; }
-void SupportBatailles::onGobDestroyed(Tile* MaTile) { (void)MaTile; }
-void SupportBatailles::OnGameOver(int factionID) { (void)factionID; }
+void SupportBatailles::onUnitFinDeMVT(Unit* unit) {
+    (void)unit;
+}
+void SupportBatailles::onUnitFinDeTELEPORTATION(Unit* unit) {
+    (void)unit;
+}
+void SupportBatailles::onGobDestroyed(Tile* MaTile) {
+    (void)MaTile;
+}
+void SupportBatailles::OnGameOver(int factionID) {
+    (void)factionID;
+}
 
 void SupportBatailles::onUnitDestroyed(Unit* unit) {
     if (!unit) return;

@@ -179,8 +179,10 @@ class SupportBatailles : public engine::Component {
     engine::Routine LigneStoryTelling(int p);
     engine::Routine ArreterAnimateurAdvisor();
     engine::Routine AfficherPhase(float delay);
-    engine::Routine Arrivee(engine::Ref<engine::SceneObject> cendor, engine::Ref<engine::SceneObject> pretresse);
-    engine::Routine Depart(engine::Ref<engine::SceneObject> cendor, engine::Ref<engine::SceneObject> pretresse);
+    engine::Routine Arrivee(engine::Ref<engine::SceneObject> cendor,
+                            engine::Ref<engine::SceneObject> pretresse);
+    engine::Routine Depart(engine::Ref<engine::SceneObject> cendor,
+                           engine::Ref<engine::SceneObject> pretresse);
     void Voyage(const engine::SceneObject* at);
     engine::Animator* AnimatorOf(engine::Ref<engine::Animator>& cache, engine::SceneObject* obj);
     void StepMusic();

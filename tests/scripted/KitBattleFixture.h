@@ -27,7 +27,8 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
     const fs::path game = engine::Paths::AssetDir();
     for (const auto& entry : fs::directory_iterator(game))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+        if (entry.path().filename() != "scenes")
+            fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
     fs::create_directory(dir / "scenes");
     const fs::path scene = testing_support::EngineTestData() / "battle" / "KitBattle.json";
     for (const char* name : {"KitBattle", "KitBattle_7"})

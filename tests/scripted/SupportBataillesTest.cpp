@@ -3,9 +3,9 @@
 #include "battle/board/GridManager.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
-#include "platform/ui/Text.h"
 #include "platform/Log.h"
 #include "platform/RandomState.h"
+#include "platform/ui/Text.h"
 #include "scripted/KitBattleFixture.h"
 
 namespace kit_test {
@@ -152,7 +152,8 @@ TEST_F(ToolboxTest, ASpawnedUnitJoinsItsFactionBeforeItTakesItsTile) {
     int fins = 0;
     FactionManager::onFINE.Add(this, [&fins](int) { ++fins; });
     bool onTileWhenJoined = true;
-    FactionManager::onInsertUnitE.Add(this, [&onTileWhenJoined](Unit* u) { onTileWhenJoined = u->tile.get(); });
+    FactionManager::onInsertUnitE.Add(this,
+                                      [&onTileWhenJoined](Unit* u) { onTileWhenJoined = u->tile.get(); });
 
     // The replacement stands on the tile of the unit it replaces.
     Tile* tile = horde[2]->tile.get();
@@ -222,9 +223,11 @@ TEST_F(ToolboxTest, PresentationSwitches) {
     EXPECT_FALSE(screen->activeSelf());
     sb_->EcranNoir(true);
     EXPECT_TRUE(screen->activeSelf());
-    EXPECT_EQ(screen->GetComponent<engine::Animator>()->currentStateName(), "Animation_MonEcranNoir_Apparition");
+    EXPECT_EQ(screen->GetComponent<engine::Animator>()->currentStateName(),
+              "Animation_MonEcranNoir_Apparition");
     sb_->EcranNoir(false);
-    EXPECT_EQ(screen->GetComponent<engine::Animator>()->currentStateName(), "Animation_MonEcranNoir_Disparition");
+    EXPECT_EQ(screen->GetComponent<engine::Animator>()->currentStateName(),
+              "Animation_MonEcranNoir_Disparition");
     sb_->BandesCine(true);
     EXPECT_EQ(Obj("UIObject/MainCanvas/BandesCine")->GetComponent<engine::Animator>()->currentStateName(),
               "AnimationBandesCine");
@@ -315,11 +318,17 @@ TEST_F(ToolboxTest, TimeTravelSkipsAMissingUnit) {
 
 TEST(BattleNumberTest, ReadsOneOrTwoDigitsAfterTheLastUnderscore) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"Campagne1_Bataille_7", 7},   {"Campagne1_Bataille_12", 12}, {"Tutorial", 0},
-        {"Campagne1_Bataille_101", 0}, {"Campagne1_Bataille_x", 0},   {"Bataille_1x", 0},
-        {"_5", 5},                     {"", 0},
+        {"Campagne1_Bataille_7", 7},
+        {"Campagne1_Bataille_12", 12},
+        {"Tutorial", 0},
+        {"Campagne1_Bataille_101", 0},
+        {"Campagne1_Bataille_x", 0},
+        {"Bataille_1x", 0},
+        {"_5", 5},
+        {"", 0},
     };
-    for (const auto& [scene, number] : cases) EXPECT_EQ(SupportBatailles::NumeroBataille(scene), number) << scene;
+    for (const auto& [scene, number] : cases)
+        EXPECT_EQ(SupportBatailles::NumeroBataille(scene), number) << scene;
 }
 
 class NumberedBattleTest : public KitBattleTest {
