@@ -3,13 +3,18 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 
 namespace norvane {
 
+class Unit;
+
 class AbilityManagerUnit : public engine::Component {
   public:
     static inline engine::Ref<AbilityManagerUnit> instance;
+    // A teleport ability put its caster on the target tile.
+    static inline engine::Event<Unit*> onUnitFinDeTELEPORTATIONE;
 
     void Awake() override;
     // Called by the battle controller while the battle is created.

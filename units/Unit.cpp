@@ -6,6 +6,7 @@
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/DataUnit.h"
+#include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
 #include "foundation/Localisation.h"
 #include "platform/Mathf.h"
@@ -464,6 +465,18 @@ void Unit::DestructionUnite() {
 }
 
 // --- selection and abilities -----------------------------------------------------------------------------
+
+void Unit::SetNewTile(Tile* newTile) {
+    if (Tile* old = tile.get(); old && old->unit == this) old->unit.reset();
+    tile = newTile;
+    if (!newTile) return;
+    newTile->unit = this;
+    transform().SetPosition(newTile->GetPos());
+    FactionManager::UpdateHostileUnitTriggerStatus(this);
+    UpdateVisibility(newTile);
+    engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
+    if (SupportBatailles* s = grid ? grid->GetComponent<SupportBatailles>() : nullptr) s->OnFinMVT_DGCritique();
+}
 
 void Unit::InitUnitAbility() {
     for (int id : PerkManager::GetUnitAbilityIDList(prefabID))

@@ -245,6 +245,9 @@ class Unit : public engine::Component {
     // Takes the unit off the board without a death: onUnitSuppE, then its object goes.
     void DestructionUnite();
 
+    // Puts the unit on a tile at once: frees its old tile, links both, places it, updates hostile
+    // triggers and fog, and recomputes the adjacent-allies bonus.
+    void SetNewTile(Tile* newTile);
     // Builds the ability list from the perk unlocks; the abilities themselves come with the ability manager.
     void InitUnitAbility();
     void ClearSelectedAbility();

@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "units/AbilityManagerFaction.h"
 #include "units/AbilityManagerUnit.h"
+#include "units/AudioManager.h"
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"
 #include "units/Unit.h"
@@ -79,6 +80,7 @@ void RegisterUnitComponents() {
         .Field("currencyGainOnWin", &PerkManager::currencyGainOnWin);
 
     ComponentRegistry::Register<AbilityManagerUnit>("AbilityManagerUnit");
+    ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction");
 }
 
