@@ -17,6 +17,8 @@
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"
 #include "units/TextOverlay.h"
+#include "units/UnitAnimation.h"
+#include "units/UnitAudio.h"
 #include "units/VisualEffectManager.h"
 
 namespace norvane {
@@ -39,6 +41,9 @@ void Unit::Awake() {
     desp = Localisation::Ltxt[RefTexte + 1];
     thisT = &transform();
     thisObj = object();
+    std::erase_if(shootPointList, [](const engine::Ref<engine::SceneObject>& sp) { return !sp; });
+    if (shootPointList.empty()) shootPointList.emplace_back(object());
+    if (!turretObject) turretObject = object();
 }
 
 void Unit::Start() {
@@ -316,10 +321,13 @@ void Unit::ApplyEffect(const Effect& eff) {
     }
 
     const float v = engine::Random::Range(eff.HPMin, eff.HPMax);
-    if (v > 0)
+    if (v > 0) {
         RestoreHP_SORT(v);
-    else if (v < 0)
+    } else if (v < 0) {
+        if (UnitAudio* s = unitAudio.get()) s->Hit();
+        if (UnitAnimation* a = unitAnim.get()) a->Hit();
         ApplyDamage(-v, false);
+    }
 
     AP = std::clamp(AP + std::min(eff.APMin, eff.APMax), 0.0f, GetFullAP());
 
@@ -445,21 +453,6 @@ engine::Routine Unit::DelayedTextOverlay(engine::Vector3 pos, std::string text, 
 
 bool Unit::IsDestroyed() const {
     return dead_ || !object() || object()->destroyPending();
-}
-
-void Unit::ApplyDamage(float dmg, bool) {
-    if (Freeze || dead_) return;
-    HP -= dmg;
-    if (HP > 0) return;
-    dead_ = true;
-    if (onUnitDestroyedE.HasSubscribers()) onUnitDestroyedE.Raise(this);
-    if (Tile* t = tile.get(); t && t->unit == this) t->unit.reset();
-    engine::Destroy(object());
-}
-
-void Unit::DestructionUnite() {
-    if (onUnitSuppE.HasSubscribers()) onUnitSuppE.Raise(this);
-    engine::Destroy(object());
 }
 
 // --- selection and abilities -----------------------------------------------------------------------------

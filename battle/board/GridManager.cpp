@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/board/AStar.h"
+#include "battle/board/FogOfWar.h"
 #include "battle/board/GridGenerator.h"
 #include "battle/board/Tile.h"
 #include "battle/flow/FactionManager.h"
@@ -173,5 +174,9 @@ void GridManager::SetupHostileInRangeforTile(Unit*, Tile*) {}
 void GridManager::OnTile(Tile*) {}
 void GridManager::NewHoveredTile(Tile*) {}
 void GridManager::ClearHoveredTile() {}
+
+void GridManager::SetupGridForFogOfWar() {
+    if (GridManager* gm = instance.get()) FogOfWar::InitGrid(gm->grid.tileList);
+}
 
 }  // namespace norvane

@@ -83,8 +83,9 @@ class GridManager : public engine::Component {
 
     // Every board tile of that deployment area, in board order.
     static TileList GetDeployableTileList(int factionID);
-    // Start-of-battle fog and the selection highlights: they do nothing until tile input and fog set-up exist.
-    static void SetupGridForFogOfWar() {}
+    // Start-of-battle fog over the board's tiles.
+    static void SetupGridForFogOfWar();
+    // The selection highlights: they do nothing until tile input exists.
     static void Select(Unit* unit) { (void)unit; }
     static void ClearAllTile() {}
 
