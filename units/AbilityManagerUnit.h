@@ -12,6 +12,9 @@ class Unit;
 
 class AbilityManagerUnit : public engine::Component {
   public:
+    using AbilityActivatedHandler = engine::Event<>;
+    // An ability is cast, before its shot or effect.
+    static inline engine::Event<> onAbilityActivatedE;
     static inline engine::Ref<AbilityManagerUnit> instance;
     // A teleport ability put its caster on the target tile.
     static inline engine::Event<Unit*> onUnitFinDeTELEPORTATIONE;
