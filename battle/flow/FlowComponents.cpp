@@ -7,6 +7,7 @@
 #include "battle/board/Tile.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "battle/flow/Support_Scenes.h"
 #include "battle/flow/TurnControl.h"
 #include "platform/ComponentRegistry.h"
 #include "units/Unit.h"
@@ -96,6 +97,12 @@ void RegisterFlowComponents() {
     ComponentRegistry::Register<FactionManager>("FactionManager")
         .Field("generateUnitOnStart", &FactionManager::generateUnitOnStart)
         .Custom("factionList", ReadFactions);
+
+    ComponentRegistry::Register<Support_Scenes>("Support_Scenes")
+        .Field("MesCendor", &Support_Scenes::MesCendor)
+        .Method("LoadScene", &Support_Scenes::LoadScene)
+        .Method("QuitGame", &Support_Scenes::QuitGame)
+        .Method("ResetPrefs", &Support_Scenes::ResetPrefs);
 }
 
 }  // namespace norvane
