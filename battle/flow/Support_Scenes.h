@@ -30,7 +30,8 @@ class Support_Scenes : public engine::Component {
     void QuitGame();
     // Erases every setting; the scene stays, and the next start-up writes the first-launch defaults.
     void ResetPrefs();
-    // The frame of hero level lvl (1 for the first); "" with a log line for a level the scene has no frame for.
+    // The frame of hero level lvl (1 for the first); "" with a log line for a level the scene has no frame
+    // for.
     std::string GetMaVignetteCendor(int lvl) const;
     // The grade the player reaches with Medailles medals: one above the stored grade, at most 6; 0 when the
     // medals do not reach it or the stored grade is 7 or more.

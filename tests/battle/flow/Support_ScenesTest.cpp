@@ -49,13 +49,24 @@ TEST_F(Support_ScenesTest, GradeIsOneAboveTheStoredGradeWhenTheMedalsReachIt) {
         std::optional<int> stored;
         int medals;
         int grade;
-    } cases[] = {{2, 3, 3},  {2, 2, 0}, {2, 9, 3},   {5, 6, 6},          {6, 9, 6},         {6, 6, 0},
-                 {7, 99, 0}, {9, 99, 0}, {0, 1, 1}, {std::nullopt, 1, 1}, {std::nullopt, 0, 0}, {std::nullopt, -2, 0}};
+    } cases[] = {{2, 3, 3},
+                 {2, 2, 0},
+                 {2, 9, 3},
+                 {5, 6, 6},
+                 {6, 9, 6},
+                 {6, 6, 0},
+                 {7, 99, 0},
+                 {9, 99, 0},
+                 {0, 1, 1},
+                 {std::nullopt, 1, 1},
+                 {std::nullopt, 0, 0},
+                 {std::nullopt, -2, 0}};
     // The grade is kept per player: another player's grade is not read.
     SolidPlayerPrefs::SetString("PlayerUniqueID", "p42");
     SolidPlayerPrefs::SetInt("Dailyrun_grade", 5);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.stored ? std::to_string(*c.stored) : "none") << " / " << c.medals);
+        SCOPED_TRACE(testing::Message()
+                     << (c.stored ? std::to_string(*c.stored) : "none") << " / " << c.medals);
         if (c.stored)
             SolidPlayerPrefs::SetInt("Dailyrun_gradep42", *c.stored);
         else
@@ -79,8 +90,9 @@ TEST_F(Support_ScenesTest, PortraitFrameByLevelAndNoneOutsideTheFrames) {
 // The hero sheet and the campaign board list these frames by sprite name in their Support_Scenes.
 TEST_F(Support_ScenesTest, EveryHeroLevelHasAPortraitFrameSprite) {
     for (int lvl = 1; lvl <= 13; ++lvl) {
-        std::ifstream png(engine::Paths::AssetDir() / "sprites/Portraits" / ("Cendor_" + std::to_string(lvl) + ".png"),
-                          std::ios::binary);
+        std::ifstream png(
+            engine::Paths::AssetDir() / "sprites/Portraits" / ("Cendor_" + std::to_string(lvl) + ".png"),
+            std::ios::binary);
         char signature[8] = {};
         png.read(signature, sizeof signature);
         EXPECT_EQ(std::string(signature, sizeof signature), "\x89PNG\r\n\x1a\n") << lvl;
