@@ -14,6 +14,7 @@
 #include "platform/Vector3.h"
 #include "units/DurationCounter.h"
 #include "units/Effect.h"
+#include "units/UnitAbility.h"
 
 namespace norvane {
 
@@ -121,6 +122,8 @@ class Unit : public engine::Component {
     std::vector<Effect> effectList;
     int level = 1;
     std::vector<int> abilityIDList;
+    // The unit's own copies of its abilities; an ability is addressed by its index here.
+    std::vector<UnitAbility> abilityList;
     int selectedAbilityID = -1;
     bool requireTargetSelection = false;
     engine::Ref<Tile> abilityTargetedTile;
