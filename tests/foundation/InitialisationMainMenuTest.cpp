@@ -126,16 +126,23 @@ struct Case {
     Look (*look)();
 };
 
+// Challenge 4 of 30 in season 2, not yet played today.
+Look FirstPlay(bool interactable) {
+    return Look{T(1203),     "\n\n\n" + T(1259) + " 4/30\n" + T(1200) + " 2",
+                true,        "0",
+                false,       false,
+                false,       false,
+                "",          true,
+                interactable};
+}
+
+// No challenge to show: the button keeps "...", the score and the animation stay as the scene has them.
+Look NoChallenge(std::string banner) {
+    return Look{"...", std::move(banner), true, "", false, false, false, false, "", false, true};
+}
+
 const Case kCases[] = {
-    {{"first play of the day", 1, 2, "03/25", 4, 30, 1, 1, 0},
-     [] {
-         return Look{T(1203), "\n\n\n" + T(1259) + " 4/30\n" + T(1200) + " 2",
-                     true,    "0",
-                     false,   false,
-                     false,   false,
-                     "",      true,
-                     true};
-     }},
+    {{"first play of the day", 1, 2, "03/25", 4, 30, 1, 1, 0}, [] { return FirstPlay(true); }},
     {{"played, points multiplier", 1, 2, "03/25", 4, 30, 3, 2, 120},
      [] {
          return Look{T(1206), T(1205) + "\n\n", false, "120", true, false, true, true, "X3", false, true};
@@ -143,60 +150,24 @@ const Case kCases[] = {
     {{"crowns multiplier", 4, 2, "03/25", 9, 30, 1, 2, 10},
      [] { return Look{T(1206), T(1205) + "\n\n", false, "10", true, true, false, true, "X2", false, true}; }},
     {{"season ended, French date", 0, 5, "06/01", 0, 0, 0, 0, std::nullopt, "francais"},
-     [] {
-         return Look{"...", P(1201, "5") + Grey("01/06"), true, "", false, false, false, false, "", false,
-                     true};
-     }},
+     [] { return NoChallenge(P(1201, "5") + Grey("01/06")); }},
     {{"season ended, Chinese date", 0, 5, "06/01", 0, 0, 0, 0, std::nullopt, "Chinois"},
-     [] {
-         return Look{"...", P(1201, "5") + Grey("06/01"), true, "", false, false, false, false, "", false,
-                     true};
-     }},
+     [] { return NoChallenge(P(1201, "5") + Grey("06/01")); }},
     {{"a date without a slash", 0, 5, "2025-06-01", 0, 0, 0, 0, std::nullopt, "German"},
-     [] {
-         return Look{
-             "...", P(1201, "5") + Grey("2025-06-01"), true, "", false, false, false, false, "", false, true};
-     }},
+     [] { return NoChallenge(P(1201, "5") + Grey("2025-06-01")); }},
     {{"no season yet: the connection text stays", 0, 0, "03/25", 0, 0, 0, 0, std::nullopt},
-     [] {
-         return Look{"...", T(1281) + Grey("03/25"), true, "", false, false, false, false, "", false, true};
-     }},
+     [] { return NoChallenge(T(1281) + Grey("03/25")); }},
     {{"negative points", 1, 2, "03/25", 4, 30, 1, 1, -1},
-     [] {
-         return Look{"...", P(1201, "2") + Grey("03/25"), true, "", false, false, false, false, "", false,
-                     true};
-     }},
+     [] { return NoChallenge(P(1201, "2") + Grey("03/25")); }},
     {{"first day of a season", 2, 3, "03/25", 1, 30, 5, 5, 0},
      [] { return Look{T(1203), P(1207, "3"), false, "0", true, false, false, false, "", true, true}; }},
     {{"last day of a season", 3, 3, "03/25", 30, 30, 5, 5, 50},
      [] { return Look{T(1206), P(1209, "3"), false, "50", false, false, false, false, "", false, true}; }},
     {{"sign-in pending", 1, 2, "03/25", 4, 30, 1, 1, 0, "english", false, false, 1},
-     [] {
-         return Look{T(1203), "\n\n\n" + T(1259) + " 4/30\n" + T(1200) + " 2",
-                     true,    "0",
-                     false,   false,
-                     false,   false,
-                     "",      true,
-                     false};
-     }},
-    {{"signed in", 1, 2, "03/25", 4, 30, 1, 1, 0, "english", false, true, 1},
-     [] {
-         return Look{T(1203), "\n\n\n" + T(1259) + " 4/30\n" + T(1200) + " 2",
-                     true,    "0",
-                     false,   false,
-                     false,   false,
-                     "",      true,
-                     true};
-     }},
+     [] { return FirstPlay(false); }},
+    {{"signed in", 1, 2, "03/25", 4, 30, 1, 1, 0, "english", false, true, 1}, [] { return FirstPlay(true); }},
     {{"store-free edition", 1, 2, "03/25", 4, 30, 1, 1, 0, "english", true, false, 1},
-     [] {
-         return Look{T(1203), "\n\n\n" + T(1259) + " 4/30\n" + T(1200) + " 2",
-                     true,    "0",
-                     false,   false,
-                     false,   false,
-                     "",      true,
-                     true};
-     }},
+     [] { return FirstPlay(true); }},
 };
 
 TEST_F(InitialisationMainMenuTest, TheDailyBlockFollowsTheRecordTheLanguageAndTheSignIn) {
