@@ -7,6 +7,10 @@
 #include "battle/board/Tile.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "battle/flow/SceneModifier_CoverSystem.h"
+#include "battle/flow/SceneModifier_FogOfWar.h"
+#include "battle/flow/SceneModifier_JRPG.h"
+#include "battle/flow/Support_Scenes.h"
 #include "battle/flow/TurnControl.h"
 #include "platform/ComponentRegistry.h"
 #include "units/Unit.h"
@@ -128,6 +132,15 @@ void RegisterFlowComponents() {
     ComponentRegistry::Register<FactionManager>("FactionManager")
         .Field("generateUnitOnStart", &FactionManager::generateUnitOnStart)
         .Custom("factionList", ReadFactions);
+
+    ComponentRegistry::Register<Support_Scenes>("Support_Scenes")
+        .Field("MesCendor", &Support_Scenes::MesCendor)
+        .Method("LoadScene", &Support_Scenes::LoadScene)
+        .Method("QuitGame", &Support_Scenes::QuitGame)
+        .Method("ResetPrefs", &Support_Scenes::ResetPrefs);
+    ComponentRegistry::Register<SceneModifier_CoverSystem>("SceneModifier_CoverSystem");
+    ComponentRegistry::Register<SceneModifier_FogOfWar>("SceneModifier_FogOfWar");
+    ComponentRegistry::Register<SceneModifier_JRPG>("SceneModifier_JRPG");
 }
 
 }  // namespace norvane
