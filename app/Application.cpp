@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/GameComponents.h"
+#include "foundation/Initialisation.h"
+#include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/InputFeed.h"
@@ -243,8 +245,22 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
         r.EndFrame();
     };
 
-    const std::string first = options.scene ? *options.scene : LaunchScene(options.drmFree);
-    if (!engine.scenes().LoadNow(first)) {
+    // A scene asked for on the command line comes after the launch scene's start-up, so it finds its
+    // texts and the first-launch settings.
+    const std::string launch = LaunchScene(options.drmFree);
+    if (options.scene && *options.scene != launch) {
+        if (!engine::Assets::Exists("scenes/" + *options.scene)) {
+            Log::Error("Scene '" + *options.scene + "' failed to load: " +
+                       engine::Assets::FileOf("scenes/" + *options.scene).string() + ": no such file");
+            engine::PrefStore::ResetDefault();
+            Log::SetFile({});
+            return 1;
+        }
+        Initialisation::SceneSuivante = *options.scene;
+    }
+    const bool loaded = engine.scenes().LoadNow(launch);
+    Initialisation::SceneSuivante = "MainMenu";
+    if (!loaded) {
         engine::PrefStore::ResetDefault();
         Log::SetFile({});
         return 1;

@@ -5,6 +5,7 @@
 #include "battle/board/BoardComponents.h"
 #include "battle/camera/CameraComponents.h"
 #include "battle/flow/FlowComponents.h"
+#include "campaign/CampaignComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "scripted/ScriptedComponents.h"
 #include "services/ServicesComponents.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents() {
     RegisterFlowComponents();
     RegisterUnitComponents();
     RegisterAIComponents();
+    RegisterCampaignComponents();
     RegisterScriptedComponents();
     RegisterCameraControl();
     RegisterUiDemo();

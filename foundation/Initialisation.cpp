@@ -69,7 +69,7 @@ void Initialisation::InitialisationPrefs() {
     SolidPlayerPrefs::SetInt("BlurCamera", 0);
     // No Save: the store flushes on quit, and nothing here is worth a disk sync at every launch.
     Localisation::ChargementLangue();
-    engine::SceneManager::LoadScene("MainMenu");
+    engine::SceneManager::LoadScene(SceneSuivante);
 }
 
 void Initialisation::EcrireValeursPremierLancement() {

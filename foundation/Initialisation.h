@@ -11,6 +11,9 @@ namespace norvane {
 
 class Initialisation : public engine::Component {
   public:
+    // The scene loaded once the start-up is done; the command line's --scene puts a battle here.
+    static inline std::string SceneSuivante = "MainMenu";
+
     // "FirstTime" as read at start-up; "" means a first launch.
     std::string DejaLance;
 

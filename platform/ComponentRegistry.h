@@ -119,6 +119,14 @@ struct FieldCodec {
                 }
                 return "";
             });
+        } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
+            // Packed bits: each entry is read into a plain bool first.
+            if (!v.is_array()) return "expected a list";
+            out.assign(v.size(), false);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (!v[i].is_boolean()) return "[" + std::to_string(i) + "]: expected a boolean";
+                out[i] = v[i].get<bool>();
+            }
         } else if constexpr (detail::IsVector<T>::value) {
             if (!v.is_array()) return "expected a list";
             out.clear();

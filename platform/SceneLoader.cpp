@@ -79,6 +79,9 @@ public:
             // References inside the template resolve from the template's root.
             for (std::size_t i = mark; i < deferred_.size(); ++i)
                 if (!deferred_[i].base) deferred_[i].base = obj;
+            key_ = key;
+            if (!Apply(entry, obj, key, error, depth, TemplateChildren(obj))) return nullptr;
+            return obj;
         } else {
             auto owned = Scene::NewDetached("Object");
             obj = owned.get();
@@ -99,7 +102,17 @@ private:
         SceneObject* base;
         std::string key;
     };
-    bool Apply(const json& entry, SceneObject* obj, const std::string& key, std::string& error, int depth) {
+    static std::vector<SceneObject*> TemplateChildren(SceneObject* obj) {
+        std::vector<SceneObject*> out;
+        for (Transform* c : obj->transform().children()) out.push_back(&c->object());
+        return out;
+    }
+
+    // `merge` lists the children the object got from its template: a child entry of the same name (and no
+    // template of its own) is applied to that child instead of adding a second one, so every path stays
+    // exact when a scene fills in a template's objects.
+    bool Apply(const json& entry, SceneObject* obj, const std::string& key, std::string& error, int depth,
+               const std::vector<SceneObject*>& merge = {}) {
         static const char* known[] = {"name", "active", "layer", "tag", "position", "rotation", "scale",
                                       "template", "components", "children"};
         for (auto it = entry.begin(); it != entry.end(); ++it) {
@@ -149,12 +162,27 @@ private:
         }
         if (auto kids = entry.find("children"); kids != entry.end()) {
             if (!kids->is_array()) return Fail(error, key + ".children", "expected a list");
-            for (std::size_t i = 0; i < kids->size(); ++i)
-                if (!Object((*kids)[i], &obj->transform(), key + ".children[" + std::to_string(i) + "]", error,
-                            depth))
-                    return false;
+            for (std::size_t i = 0; i < kids->size(); ++i) {
+                const json& kid = (*kids)[i];
+                const std::string kidKey = key + ".children[" + std::to_string(i) + "]";
+                if (SceneObject* existing = MergeTarget(kid, merge)) {
+                    key_ = kidKey;
+                    if (!Apply(kid, existing, kidKey, error, depth, TemplateChildren(existing))) return false;
+                    continue;
+                }
+                if (!Object(kid, &obj->transform(), kidKey, error, depth)) return false;
+            }
         }
         return true;
+    }
+
+    static SceneObject* MergeTarget(const json& kid, const std::vector<SceneObject*>& merge) {
+        if (merge.empty() || !kid.is_object() || kid.contains("template")) return nullptr;
+        auto name = kid.find("name");
+        if (name == kid.end() || !name->is_string()) return nullptr;
+        for (SceneObject* o : merge)
+            if (o->name() == name->get<std::string>()) return o;
+        return nullptr;
     }
 
     bool ComponentEntry(const json& c, SceneObject* obj, const std::string& key, std::string& error) {

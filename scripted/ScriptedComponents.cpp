@@ -1,7 +1,14 @@
 #include "scripted/ScriptedComponents.h"
 
 #include "battle/board/Tile.h"
+#include "battle/camera/CameraControl.h"
+#include "campaign/COUNTER_script.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
@@ -10,9 +17,39 @@ namespace norvane {
 
 void RegisterScriptedComponents() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<SupportBatailles>("SupportBatailles")
-        .Field("NoSommeil", &SupportBatailles::NoSommeil)
-        .Field("ParticulesReveil", &SupportBatailles::ParticulesReveil);
+    using S = SupportBatailles;
+    ComponentRegistry::Register<S>("SupportBatailles")
+        .Field("MonCOUNTER_script", &S::MonCOUNTER_script)
+        .Field("MonEcranNoir", &S::MonEcranNoir)
+        .Field("BandeCine", &S::BandeCine)
+        .Field("Selectron", &S::Selectron)
+        .Field("MonAudioSource", &S::MonAudioSource)
+        .Field("EffetVoyage", &S::EffetVoyage)
+        .Field("TextStoryTelling", &S::TextStoryTelling)
+        .Field("VignettesStoryTelling", &S::VignettesStoryTelling)
+        .Field("TileStoryTelling", &S::TileStoryTelling)
+        .Field("SelectronStoryTelling", &S::SelectronStoryTelling)
+        .Field("PanelStoryTelling", &S::PanelStoryTelling)
+        .Field("ChampsTexte", &S::ChampsTexte)
+        .Field("Vignette", &S::Vignette)
+        .Field("BipDialogue", &S::BipDialogue)
+        .Field("PanelAdvisorGlobal", &S::PanelAdvisorGlobal)
+        .Field("PanelAdvisor", &S::PanelAdvisor)
+        .Field("ChampsTexteAdvisor", &S::ChampsTexteAdvisor)
+        .Field("ChampsTexteCompteurAdvisor", &S::ChampsTexteCompteurAdvisor)
+        .Field("ImageAdvisor", &S::ImageAdvisor)
+        .Field("TextAdvisor", &S::TextAdvisor)
+        .Field("SpritesAdvisor", &S::SpritesAdvisor)
+        .Field("OuvertureAdvisorDemarrage", &S::OuvertureAdvisorDemarrage)
+        .Field("MaPhase", &S::MaPhase)
+        .Field("NoSommeil", &S::NoSommeil)
+        .Field("ParticulesReveil", &S::ParticulesReveil)
+        .Method("FinPhraseStoryTelling", &S::FinPhraseStoryTelling)
+        .Method("ChangeTextAdvisor", &S::ChangeTextAdvisor)
+        .Method("SwitchAdvisorPref", &S::SwitchAdvisorPref)
+        .Method("AffichePanelAdvisor", &S::AffichePanelAdvisor)
+        .Method("MasquePanelAdvisor", &S::MasquePanelAdvisor)
+        .Method("LancementPanelAdvisor", &S::LancementPanelAdvisor);
     ComponentRegistry::Register<Tutorial_script>("Tutorial_script")
         .Field("ListeTilesAutorisees", &Tutorial_script::ListeTilesAutorisees);
     ComponentRegistry::Register<Campagne1_Bataille_7_script>("Campagne1_Bataille_7_script");

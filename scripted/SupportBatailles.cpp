@@ -1,11 +1,34 @@
 #include "scripted/SupportBatailles.h"
 
+#include <charconv>
+
+#include "battle/board/GridManager.h"
 #include "battle/board/Tile.h"
+#include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
+#include "battle/flow/GameControl.h"
+#include "battle/flow/TurnControl.h"
+#include "campaign/COUNTER_script.h"
+#include "foundation/Localisation.h"
+#include "foundation/SolidPlayerPrefs.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
 #include "platform/Mathf.h"
+#include "platform/Quaternion.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "services/Norvane_GameServices.h"
+#include "ui/hud/UIUnitInfoTooltip.h"
+#include "units/AbilityManagerUnit.h"
+#include "units/AudioManager.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -14,6 +37,9 @@ namespace {
 
 constexpr int kTwoAllies = 5;
 constexpr int kThreeAllies = 6;
+constexpr int kRectangleTries = 20;
+constexpr int kDeltaTries = 50;
+constexpr float kFadeRate = 0.5f;
 
 int AdjacentAllies(const Unit& u) {
     if (!u.tile) return 0;
@@ -25,7 +51,480 @@ int AdjacentAllies(const Unit& u) {
     return count;
 }
 
+bool Libre(const Tile* t) {
+    return t && !t->unit && t->walkable;
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on) {
+    if (engine::SceneObject* o = obj.get()) o->SetActive(on);
+}
+
+template <class T>
+void SetObjectActive(const engine::Ref<T>& c, bool on) {
+    if (T* comp = c.get()) comp->object()->SetActive(on);
+}
+
 }  // namespace
+
+// --- lifecycle -------------------------------------------------------------------------------------------
+
+void SupportBatailles::Awake() {
+    engine::Camera* cam = engine::Camera::main();
+    engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
+    MonCameraControl = rig ? rig->object().GetComponent<CameraControl>() : nullptr;
+    MonCompteur = engine::SceneObject::Find("Compteur");
+    if (!MonAudioSource && cam) MonAudioSource = cam->GetComponent<engine::AudioSource>();
+}
+
+int SupportBatailles::NumeroBataille(const std::string& scene) {
+    const std::size_t n = scene.size();
+    std::string_view digits;
+    if (n >= 2 && scene[n - 2] == '_')
+        digits = std::string_view(scene).substr(n - 1);
+    else if (n >= 3 && scene[n - 3] == '_')
+        digits = std::string_view(scene).substr(n - 2);
+    int number = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return 0;
+    return number;
+}
+
+void SupportBatailles::Start() {
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    engine::Log::Info("SupportBatailles.Start MonNom " + scene);
+    COUNTER_script* counter = MonCOUNTER_script.get();
+    if (!counter) return;
+    const int number = NumeroBataille(scene);
+    if (number >= 1) StartRoutine(counter->EventFlouCompteur(1.0f, number));
+}
+
+void SupportBatailles::OnEnable() {
+    GameControl::onGameStartE.Add(this, &SupportBatailles::OnGameStart);
+    GameControl::onGameOverE.Add(this, &SupportBatailles::OnGameOver);
+    Unit::onUnitDestroyedE.Add(this, &SupportBatailles::onUnitDestroyed);
+    Unit::onGobDestroyedE.Add(this, &SupportBatailles::onGobDestroyed);
+    Unit::onUnitFinDeMVTE.Add(this, &SupportBatailles::onUnitFinDeMVT);
+    AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Add(this, &SupportBatailles::onUnitFinDeTELEPORTATION);
+    GameControl::onFinDuTourE.Add(this, &SupportBatailles::OnFinDuTour);
+    TurnControl::onDebutDuTourE.Add(this, &SupportBatailles::OnDebutDuTour);
+}
+
+void SupportBatailles::OnDisable() {
+    GameControl::onGameStartE.Remove(this, &SupportBatailles::OnGameStart);
+    GameControl::onGameOverE.Remove(this, &SupportBatailles::OnGameOver);
+    Unit::onUnitDestroyedE.Remove(this, &SupportBatailles::onUnitDestroyed);
+    Unit::onGobDestroyedE.Remove(this, &SupportBatailles::onGobDestroyed);
+    Unit::onUnitFinDeMVTE.Remove(this, &SupportBatailles::onUnitFinDeMVT);
+    AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Remove(this, &SupportBatailles::onUnitFinDeTELEPORTATION);
+    GameControl::onFinDuTourE.Remove(this, &SupportBatailles::OnFinDuTour);
+    TurnControl::onDebutDuTourE.Remove(this, &SupportBatailles::OnDebutDuTour);
+}
+
+void SupportBatailles::Update() {
+    GameTimer += engine::Time::deltaTime();
+    StepMusic();
+}
+
+// --- spawning and tile choice ----------------------------------------------------------------------------
+
+Unit* SupportBatailles::SpawnUnite(const engine::TemplateRef& MonUnite, Tile* MaTile, int MaFaction,
+                                   float MonAngle) {
+    if (MonUnite.empty() || !MaTile) return nullptr;
+    engine::SceneObject* obj = engine::Instantiate(MonUnite.path, nullptr, MaTile->GetPos());
+    if (!obj) return nullptr;
+    Unit* unit = obj->GetComponent<Unit>();
+    if (!unit) {
+        engine::Log::Warning("SpawnUnite: template '" + MonUnite.path + "' holds no unit");
+        engine::DestroyImmediate(obj);
+        return nullptr;
+    }
+    obj->transform().SetRotation(engine::Quaternion::Euler(0.0f, MonAngle, 0.0f));
+    unit->InitUnitAbility();
+    // The unit joins its faction before it takes its tile, so a replacement never empties the faction.
+    FactionManager::InsertUnit(unit, MaFaction);
+    unit->SetNewTile(MaTile);
+    MaTile->unit = unit;
+    return unit;
+}
+
+int SupportBatailles::ChoisirUneTile(const std::vector<engine::Ref<Tile>>& SpawnTiles) {
+    const int count = static_cast<int>(SpawnTiles.size());
+    for (int i = 0; i < count; ++i) {
+        const int index = engine::Random::Range(0, count);
+        if (Libre(SpawnTiles[static_cast<std::size_t>(index)].get())) return index;
+    }
+    return -1;
+}
+
+Tile* SupportBatailles::TileAt(int x, int y) const {
+    engine::Transform* t = transform().Find("HexGrid/Tile_" + std::to_string(x) + "x" + std::to_string(y));
+    return t ? t->object().GetComponent<Tile>() : nullptr;
+}
+
+Tile* SupportBatailles::ChoisirUneTile(int Horimin, int Horimax, int Vertmin, int Vertmax) {
+    for (int i = 0; i < kRectangleTries; ++i) {
+        const int x = engine::Random::Range(Horimin, Horimax + 1);
+        const int y = engine::Random::Range(Vertmin, Vertmax + 1);
+        if (Tile* t = TileAt(x, y); Libre(t)) return t;
+    }
+    return nullptr;
+}
+
+int SupportBatailles::ChoisirUneTile_NoRandom(const std::vector<engine::Ref<Tile>>& SpawnTiles) {
+    engine::Random::InitState(SolidPlayerPrefs::GetInt("id", 0));
+    return ChoisirUneTile(SpawnTiles);
+}
+
+Tile* SupportBatailles::ChoisirUneTile_NoRandom(int Horimin, int Horimax, int Vertmin, int Vertmax) {
+    engine::Random::InitState(SolidPlayerPrefs::GetInt("id", 0));
+    return ChoisirUneTile(Horimin, Horimax, Vertmin, Vertmax);
+}
+
+Tile* SupportBatailles::DeltaTile(Tile* MaTile, int Delta) {
+    if (!MaTile) return nullptr;
+    const TileList around = GridManager::GetTilesWithinDistance(MaTile, Delta, true, false);
+    if (around.empty()) return nullptr;
+    const int last = static_cast<int>(around.size()) - 1;
+    for (int i = 0; i < kDeltaTries; ++i) {
+        Tile* t = around[static_cast<std::size_t>(engine::Random::Range(0, last))].get();
+        if (Libre(t) && GridManager::GetDistance(MaTile, t, false) == Delta) return t;
+    }
+    return nullptr;
+}
+
+bool SupportBatailles::TileIncluse(const Tile* Matile, int Horimin, int Horimax, int Vertmin,
+                                   int Vertmax) const {
+    if (!Matile || Horimax < Horimin) return false;
+    const std::string& name = Matile->object()->name();
+    for (int x = Horimin; x <= Horimax; ++x)
+        for (int y = Vertmin; y <= Vertmax; ++y)
+            if (name == "Tile_" + std::to_string(x) + "x" + std::to_string(y)) return true;
+    return false;
+}
+
+// --- presentation ----------------------------------------------------------------------------------------
+
+engine::Animator* SupportBatailles::AnimatorOf(engine::Ref<engine::Animator>& cache,
+                                               engine::SceneObject* obj) {
+    if (!cache && obj) cache = obj->GetComponent<engine::Animator>();
+    return cache.get();
+}
+
+void SupportBatailles::EcranNoir(bool OnOff) {
+    engine::SceneObject* screen = MonEcranNoir.get();
+    if (!screen) return;
+    if (OnOff) screen->SetActive(true);
+    if (engine::Animator* a = AnimatorOf(EcranAnimator, screen))
+        a->Play(OnOff ? "Animation_MonEcranNoir_Apparition" : "Animation_MonEcranNoir_Disparition");
+}
+
+void SupportBatailles::BandesCine(bool OnOff) {
+    if (engine::Animator* a = AnimatorOf(animator, BandeCine.get()))
+        a->Play(OnOff ? "AnimationBandesCine" : "AnimationBandesCineFin");
+}
+
+void SupportBatailles::SelectronOn(int NumSelectron, Tile* Matile) {
+    if (NumSelectron < 0 || NumSelectron >= static_cast<int>(Selectron.size()) || !Matile) return;
+    engine::SceneObject* marker = Selectron[static_cast<std::size_t>(NumSelectron)].get();
+    if (!marker) return;
+    marker->transform().SetPosition(Matile->transform().position() + engine::Vector3(0.0f, 0.1f, 0.0f));
+    marker->SetActive(true);
+}
+
+void SupportBatailles::SelectronOff(int NumSelectron) {
+    if (NumSelectron < 0 || NumSelectron >= static_cast<int>(Selectron.size())) return;
+    SetActive(Selectron[static_cast<std::size_t>(NumSelectron)], false);
+}
+
+void SupportBatailles::EteindreTile(Tile* MaTile) {
+    if (!MaTile) return;
+    if (Unit* u = MaTile->unit.get()) u->ApplyDamage(u->HP + u->Armure, false);
+    MaTile->walkable = false;
+    MaTile->object()->SetActive(false);
+}
+
+void SupportBatailles::allumeTile(Tile* MaTile) {
+    if (!MaTile) return;
+    MaTile->walkable = true;
+    MaTile->object()->SetActive(true);
+    MaTile->RemoveObstacle();
+}
+
+void SupportBatailles::FadeTo(engine::AudioClipPtr MonClip) {
+    MaMusique = std::move(MonClip);
+    FadeOut = true;
+}
+
+void SupportBatailles::MusiqueLoop(bool Loupe) {
+    if (engine::AudioSource* src = MonAudioSource.get()) src->loop = Loupe;
+}
+
+void SupportBatailles::StepMusic() {
+    if (!FadeOut) return;
+    engine::AudioSource* src = MonAudioSource.get();
+    if (!src) {
+        FadeOut = false;
+        return;
+    }
+    if (src->volume() > 0.0f) {
+        src->SetVolume(src->volume() - kFadeRate * engine::Time::deltaTime());
+        return;
+    }
+    FadeOut = false;
+    src->clip = MaMusique;
+    src->SetVolume(SolidPlayerPrefs::GetFloat("Volume", 0.0f));
+    src->Play();
+}
+
+void SupportBatailles::destructionTile(Tile* MaTile) {
+    if (onDestructionE.HasSubscribers()) onDestructionE.Raise(MaTile);
+}
+
+// --- turn start and time travel --------------------------------------------------------------------------
+
+engine::Routine SupportBatailles::EvenementDebutdeTour(Unit* MonCendor, int MonTourCourant) {
+    engine::Ref<Unit> hero(MonCendor);
+    if (MonTourCourant == 1) InitialisePanelAdvisor();
+    if (Unit* h = hero.get(); h && MonCameraControl)
+        MonCameraControl->MouvementCamera(h->transform().position(), 0.5f);
+    co_await engine::WaitSeconds{0.6f};
+    // The hold is released whatever became of the toolbox or the hero.
+    CameraControl::CameraOccupe = false;
+    TurnControl::ActionCompleted(0);
+}
+
+void SupportBatailles::GestionCamera() {
+    if (SolidPlayerPrefs::GetInt("CameraSuiviAI", 0) == 1 && FactionManager::IsPlayerTurn())
+        CameraControl::CameraOccupe = true;
+}
+
+void SupportBatailles::Voyage(const engine::SceneObject* at) {
+    if (!EffetVoyage.empty() && at)
+        engine::Instantiate(EffetVoyage.path, nullptr, at->transform().position());
+}
+
+void SupportBatailles::ArriveeDuTemps(Unit* Cendor, Unit* Pretresse) {
+    StartRoutine(Arrivee(Cendor ? Cendor->object() : nullptr, Pretresse ? Pretresse->object() : nullptr));
+}
+
+void SupportBatailles::DepartDuTemps(Unit* Cendor, Unit* Pretresse) {
+    StartRoutine(Depart(Cendor ? Cendor->object() : nullptr, Pretresse ? Pretresse->object() : nullptr));
+}
+
+engine::Routine SupportBatailles::Arrivee(engine::Ref<engine::SceneObject> cendor,
+                                          engine::Ref<engine::SceneObject> pretresse) {
+    if (cendor) {
+        Voyage(cendor.get());
+        co_await engine::WaitSeconds{0.5f};
+        if (cendor) cendor->SetActive(true);
+        co_await engine::WaitSeconds{0.5f};
+    }
+    if (pretresse) {
+        Voyage(pretresse.get());
+        co_await engine::WaitSeconds{0.5f};
+        if (pretresse) pretresse->SetActive(true);
+    }
+}
+
+engine::Routine SupportBatailles::Depart(engine::Ref<engine::SceneObject> cendor,
+                                         engine::Ref<engine::SceneObject> pretresse) {
+    auto soin = [&pretresse] {
+        if (engine::SceneObject* p = pretresse.get())
+            if (auto* a = p->GetComponent<engine::Animator>()) a->SetTrigger("Soin");
+    };
+    if (cendor) {
+        soin();
+        Voyage(cendor.get());
+        co_await engine::WaitSeconds{0.5f};
+        if (cendor) cendor->SetActive(false);
+        co_await engine::WaitSeconds{0.5f};
+    }
+    if (pretresse) {
+        if (MonCameraControl) MonCameraControl->MouvementCamera(pretresse->transform().position(), 0.5f);
+        co_await engine::WaitSeconds{0.5f};
+        if (!pretresse) co_return;
+        soin();
+        Voyage(pretresse.get());
+        co_await engine::WaitSeconds{0.5f};
+        if (pretresse) pretresse->SetActive(false);
+    }
+}
+
+// --- dialogue --------------------------------------------------------------------------------------------
+
+bool SupportBatailles::LigneExiste(int p) const {
+    const auto n = static_cast<std::size_t>(p);
+    return p >= 0 && n < TextStoryTelling.size() && n < VignettesStoryTelling.size() &&
+           n < TileStoryTelling.size() && n < SelectronStoryTelling.size();
+}
+
+void SupportBatailles::LancementStoryTelling(int Moment, int pointeurMax) {
+    pointeurStoryTellingMax = pointeurMax;
+    MomentStoryTelling = Moment;
+    CameraControl::CameraOccupe = true;
+    TurnControl::ActionCommenced();
+    PhraseStoryTelling();
+}
+
+void SupportBatailles::PhraseStoryTelling() {
+    const int p = pointeurStoryTelling;
+    if (p > pointeurStoryTellingMax) {
+        FinStoryTelling();
+        return;
+    }
+    if (!LigneExiste(p)) {
+        // The pointer stays on the missing line, so the end reports it.
+        engine::Log::Warning("SupportBatailles: dialogue line " + std::to_string(p) +
+                             " is missing from the line lists; the sequence ends there");
+        FinStoryTelling();
+        return;
+    }
+    const auto i = static_cast<std::size_t>(p);
+    BandesCine(true);
+    if (engine::Text* t = ChampsTexte.get()) t->text = Localisation::Ltxt[TextStoryTelling[i]];
+    if (engine::Image* v = Vignette.get()) {
+        const std::string& portrait = VignettesStoryTelling[i];
+        if (!portrait.empty()) v->sprite = portrait;
+        v->object()->SetActive(!portrait.empty());
+    }
+    StartRoutine(LigneStoryTelling(p));
+}
+
+engine::Routine SupportBatailles::LigneStoryTelling(int p) {
+    const auto i = static_cast<std::size_t>(p);
+    engine::Ref<Tile> tile = TileStoryTelling[i];
+    if (Tile* t = tile.get()) {
+        if (MonCameraControl) MonCameraControl->MouvementCamera(t, 1.0f);
+        co_await engine::WaitSeconds{0.5f};
+    }
+    UIUnitInfoTooltip::Hide();
+    co_await engine::WaitSeconds{0.5f};
+    AudioManager::PlaySound(BipDialogue);
+    SetActive(PanelStoryTelling, true);
+    if (SelectronStoryTelling[i] && tile) SelectronOn(0, tile.get());
+}
+
+void SupportBatailles::FinPhraseStoryTelling() {
+    SetActive(PanelStoryTelling, false);
+    const int p = pointeurStoryTelling;
+    if (LigneExiste(p) && SelectronStoryTelling[static_cast<std::size_t>(p)]) SelectronOff(0);
+    pointeurStoryTelling += 1;
+    PhraseStoryTelling();
+}
+
+void SupportBatailles::FinStoryTelling() {
+    BandesCine(false);
+    CameraControl::CameraOccupe = false;
+    // The second release frees the hold of a turn event that ends with this dialogue.
+    TurnControl::ActionCompleted(0);
+    TurnControl::ActionCompleted(0);
+    if (MomentStoryTelling == 2)
+        GameControl::GameOver(0);
+    else if (MomentStoryTelling == 0)
+        GameControl::StartGame();
+    else if (onFinStoryTellingE.HasSubscribers())
+        onFinStoryTellingE.Raise(pointeurStoryTelling);
+}
+
+// --- advisor and banner ----------------------------------------------------------------------------------
+
+void SupportBatailles::InitialisePanelAdvisor() {
+    if (!TextAdvisor.empty()) {
+        SetActive(PanelAdvisorGlobal, true);
+        ChangeTextAdvisor(0);
+        const bool open = SolidPlayerPrefs::GetInt("Advisor", 0) == 1;
+        SetActive(PanelAdvisor, open);
+        if (engine::Toggle* t = OuvertureAdvisorDemarrage.get()) t->SetIsOnWithoutNotify(open);
+    }
+    StartRoutine(ArreterAnimateurAdvisor());
+}
+
+engine::Routine SupportBatailles::ArreterAnimateurAdvisor() {
+    co_await engine::WaitSeconds{1.0f};
+    if (engine::SceneObject* panel = PanelAdvisorGlobal.get())
+        if (auto* a = panel->GetComponent<engine::Animator>()) a->SetEnabled(false);
+}
+
+void SupportBatailles::ChangeTextAdvisor(int changement) {
+    const int count = static_cast<int>(TextAdvisor.size());
+    // No hints: nothing to page through.
+    if (count == 0) return;
+    pointeurTextAdvisor += changement;
+    if (pointeurTextAdvisor < 0) pointeurTextAdvisor = count - 1;
+    if (pointeurTextAdvisor >= count) pointeurTextAdvisor = 0;
+    const auto i = static_cast<std::size_t>(pointeurTextAdvisor);
+    if (engine::Text* t = ChampsTexteAdvisor.get()) t->text = Localisation::Ltxt[TextAdvisor[i]];
+    if (engine::Text* c = ChampsTexteCompteurAdvisor.get())
+        c->text = std::to_string(pointeurTextAdvisor + 1) + "/" + std::to_string(count);
+    if (engine::Image* img = ImageAdvisor.get()) {
+        const bool shown = i < SpritesAdvisor.size() && !SpritesAdvisor[i].empty();
+        if (shown) img->sprite = SpritesAdvisor[i];
+        img->object()->SetActive(shown);
+    }
+}
+
+void SupportBatailles::SwitchAdvisorPref() {
+    engine::Toggle* t = OuvertureAdvisorDemarrage.get();
+    if (!t) return;
+    SolidPlayerPrefs::SetInt("Advisor", t->isOn() ? 1 : 0);
+    SolidPlayerPrefs::Save();
+}
+
+void SupportBatailles::AffichePanelAdvisor() {
+    if (engine::Toggle* t = OuvertureAdvisorDemarrage.get())
+        t->SetIsOnWithoutNotify(SolidPlayerPrefs::GetInt("Advisor", 0) == 1);
+    SetActive(PanelAdvisor, true);
+}
+
+void SupportBatailles::MasquePanelAdvisor() {
+    SetActive(PanelAdvisor, false);
+}
+
+void SupportBatailles::LancementPanelAdvisor() {
+    if (TextAdvisor.empty()) return;
+    AffichePanelAdvisor();
+    if (engine::Text* t = ChampsTexteAdvisor.get()) t->text = Localisation::Ltxt[TextAdvisor.front()];
+}
+
+void SupportBatailles::NouveauTextedePhase(const std::string& MonTexte, float MonDelay) {
+    engine::Text* banner = MaPhase.get();
+    if (!banner) return;
+    banner->object()->SetActive(false);
+    banner->text = MonTexte;
+    StartRoutine(AfficherPhase(MonDelay));
+}
+
+engine::Routine SupportBatailles::AfficherPhase(float delay) {
+    co_await engine::WaitSeconds{delay};
+    SetObjectActive(MaPhase, true);
+}
+
+// --- rule hooks ------------------------------------------------------------------------------------------
+
+// The turn, move, teleport, goblin and battle-end rules come with the battle rules; the hooks are live now
+// so that the scenes' subscriptions stay as they will be.
+void SupportBatailles::OnDebutDuTour() {}
+void SupportBatailles::OnFinDuTour() {}
+void SupportBatailles::onUnitFinDeMVT(Unit* unit) {
+    (void)unit;
+}
+void SupportBatailles::onUnitFinDeTELEPORTATION(Unit* unit) {
+    (void)unit;
+}
+void SupportBatailles::onGobDestroyed(Tile* MaTile) {
+    (void)MaTile;
+}
+void SupportBatailles::OnGameOver(int factionID) {
+    (void)factionID;
+}
+
+void SupportBatailles::onUnitDestroyed(Unit* unit) {
+    if (!unit) return;
+    if (unit->factionID == 0)
+        unitesPerdues += 1;
+    else
+        unitesTuees += 1;
+}
 
 void SupportBatailles::OnFinMVT_DGCritique() {
     const std::vector<engine::Ref<Unit>> units = FactionManager::GetAllUnit();
@@ -49,10 +548,6 @@ void SupportBatailles::OnFinMVT_DGCritique() {
         if (entry < MesComp.size()) u->ApplyEffect(MesComp[entry]);
         u->critique = allies == 2 ? 1 : 2;
     }
-}
-
-void SupportBatailles::destructionTile(Tile* MaTile) {
-    if (onDestructionE.HasSubscribers()) onDestructionE.Raise(MaTile);
 }
 
 void SupportBatailles::ReveilSommeil(Unit* MaUnit) {

@@ -1,17 +1,31 @@
-// The battle toolbox of every battle scene, on the grid object "Vyrn_HexGrid". For now: the rule hooks and
-// achievement tallies that units and war machines call, and the toolbox's three events. Dialogues,
-// spawning, tile choice and the battle statistics come with the scripted battles.
+// The battle toolbox of every battle scene, on the grid object "Vyrn_HexGrid": battle statistics, unit
+// spawning, free-tile choice, presentation switches, the turn-start routine, the dialogue sequencer, the
+// advisor hints, the objective banner, and the rule hooks and achievement tallies that units call.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Event.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "units/Effect.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
 
 namespace norvane {
 
+class CameraControl;
+class COUNTER_script;
 class Tile;
 class Unit;
 
@@ -20,11 +34,62 @@ class SupportBatailles : public engine::Component {
     using FinStoryTellingHandler = engine::Event<int>;
     using UnitReveilleeHandler = engine::Event<Unit*>;
     using onDestructionHandler = engine::Event<Tile*>;
+    // An event dialogue sequence ended; the argument is the next unread line.
     static inline engine::Event<int> onFinStoryTellingE;
     static inline engine::Event<Unit*> onUnitReveilleeE;
     static inline engine::Event<Tile*> onDestructionE;
 
-    // Cleared when a sleep ability is cast with its effect object; read at a victory in story battle 2.
+    // References and presentation.
+    engine::Ref<CameraControl> MonCameraControl;
+    engine::Ref<engine::SceneObject> MonCompteur;
+    engine::Ref<COUNTER_script> MonCOUNTER_script;
+    engine::Ref<engine::SceneObject> MonEcranNoir;
+    engine::Ref<engine::Animator> EcranAnimator;
+    engine::Ref<engine::SceneObject> BandeCine;
+    engine::Ref<engine::Animator> animator;
+    std::vector<engine::Ref<engine::SceneObject>> Selectron;
+    // The battle music; the main camera's source unless the scene names one.
+    engine::Ref<engine::AudioSource> MonAudioSource;
+    engine::AudioClipPtr MaMusique;
+    bool FadeOut = false;
+    engine::TemplateRef EffetVoyage;
+
+    // Statistics, read by the game-over screen and the mode scripts.
+    int unitesTuees = 0;
+    int unitesPerdues = 0;
+    // Scaled seconds since the scene began.
+    float GameTimer = 0.0f;
+
+    // Dialogue lines: entry i of the four lists is line i.
+    std::vector<int> TextStoryTelling;
+    std::vector<std::string> VignettesStoryTelling;
+    std::vector<engine::Ref<Tile>> TileStoryTelling;
+    std::vector<bool> SelectronStoryTelling;
+    // The next line to show; never reset during a battle.
+    int pointeurStoryTelling = 0;
+    int pointeurStoryTellingMax = 0;
+    // 0 opening (the battle starts at the end), 2 victory, any other an event told to the script.
+    int MomentStoryTelling = 0;
+    engine::Ref<engine::SceneObject> PanelStoryTelling;
+    engine::Ref<engine::Text> ChampsTexte;
+    engine::Ref<engine::Image> Vignette;
+    engine::AudioClipPtr BipDialogue;
+
+    // Advisor hints.
+    engine::Ref<engine::SceneObject> PanelAdvisorGlobal;
+    engine::Ref<engine::SceneObject> PanelAdvisor;
+    engine::Ref<engine::Text> ChampsTexteAdvisor;
+    engine::Ref<engine::Text> ChampsTexteCompteurAdvisor;
+    engine::Ref<engine::Image> ImageAdvisor;
+    std::vector<int> TextAdvisor;
+    std::vector<std::string> SpritesAdvisor;
+    engine::Ref<engine::Toggle> OuvertureAdvisorDemarrage;
+    int pointeurTextAdvisor = 0;
+
+    // Objective banner.
+    engine::Ref<engine::Text> MaPhase;
+
+    // Cleared when a sleep ability is cast; read at a victory in story battle 2.
     bool NoSommeil = true;
     // The rules' effects by position: entry 5 two adjacent allies, entry 6 three or more. Filled from the
     // faction-ability database once it exists.
@@ -32,10 +97,69 @@ class SupportBatailles : public engine::Component {
     // Visual made where a unit wakes up.
     engine::TemplateRef ParticulesReveil;
 
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Spawning and tile choice.
+    Unit* SpawnUnite(const engine::TemplateRef& MonUnite, Tile* MaTile, int MaFaction, float MonAngle);
+    int ChoisirUneTile(const std::vector<engine::Ref<Tile>>& SpawnTiles);
+    Tile* ChoisirUneTile(int Horimin, int Horimax, int Vertmin, int Vertmax);
+    int ChoisirUneTile_NoRandom(const std::vector<engine::Ref<Tile>>& SpawnTiles);
+    Tile* ChoisirUneTile_NoRandom(int Horimin, int Horimax, int Vertmin, int Vertmax);
+    Tile* DeltaTile(Tile* MaTile, int Delta);
+    bool TileIncluse(const Tile* Matile, int Horimin, int Horimax, int Vertmin, int Vertmax) const;
+    // The board tile named "Tile_<x>x<y>" under this object's "HexGrid", or null.
+    Tile* TileAt(int x, int y) const;
+
+    // Presentation.
+    void EcranNoir(bool OnOff);
+    void BandesCine(bool OnOff);
+    void SelectronOn(int NumSelectron, Tile* Matile);
+    void SelectronOff(int NumSelectron);
+    void EteindreTile(Tile* MaTile);
+    void allumeTile(Tile* MaTile);
+    void FadeTo(engine::AudioClipPtr MonClip);
+    void MusiqueLoop(bool Loupe);
+    float GetGameTimer() const { return GameTimer; }
+    void destructionTile(Tile* MaTile);
+
+    // Turn start: the caller holds the gate and the camera, then starts the returned routine on its own
+    // component; it frees both 0.6 s later.
+    engine::Routine EvenementDebutdeTour(Unit* MonCendor, int MonTourCourant);
+    void GestionCamera();
+    void ArriveeDuTemps(Unit* Cendor, Unit* Pretresse);
+    void DepartDuTemps(Unit* Cendor, Unit* Pretresse);
+
+    // Dialogue.
+    void LancementStoryTelling(int Moment, int pointeurMax);
+    void FinPhraseStoryTelling();
+    void PhraseStoryTelling();
+
+    // Advisor and banner.
+    void InitialisePanelAdvisor();
+    void ChangeTextAdvisor(int changement);
+    void SwitchAdvisorPref();
+    void AffichePanelAdvisor();
+    void MasquePanelAdvisor();
+    void LancementPanelAdvisor();
+    void NouveauTextedePhase(const std::string& MonTexte, float MonDelay);
+
+    // Rule hooks, subscribed while enabled.
+    void OnGameStart() {}
+    void OnDebutDuTour();
+    void OnFinDuTour();
+    void onUnitFinDeMVT(Unit* unit);
+    void onUnitFinDeTELEPORTATION(Unit* unit);
+    void onUnitDestroyed(Unit* unit);
+    void onGobDestroyed(Tile* MaTile);
+    void OnGameOver(int factionID);
+
     // Removes every unit's close-formation mark, then marks each unit with two or more adjacent allies.
     void OnFinMVT_DGCritique();
     void Rafraichissement() {}
-    void destructionTile(Tile* MaTile);
     void ReveilSommeil(Unit* MaUnit);
     void NbrHPsoins(float Nbr);
     void NbrCumulSoins(float Nbr);
@@ -46,7 +170,23 @@ class SupportBatailles : public engine::Component {
 
     float HPsoignes() const { return healed_; }
 
+    // The battle number at the end of a scene name ("_7", "_12"), or 0 when there is none.
+    static int NumeroBataille(const std::string& scene);
+
   private:
+    bool LigneExiste(int p) const;
+    void FinStoryTelling();
+    engine::Routine LigneStoryTelling(int p);
+    engine::Routine ArreterAnimateurAdvisor();
+    engine::Routine AfficherPhase(float delay);
+    engine::Routine Arrivee(engine::Ref<engine::SceneObject> cendor,
+                            engine::Ref<engine::SceneObject> pretresse);
+    engine::Routine Depart(engine::Ref<engine::SceneObject> cendor,
+                           engine::Ref<engine::SceneObject> pretresse);
+    void Voyage(const engine::SceneObject* at);
+    engine::Animator* AnimatorOf(engine::Ref<engine::Animator>& cache, engine::SceneObject* obj);
+    void StepMusic();
+
     float healed_ = 0;
     int machineKills_ = 0;
     int lightningVictims_ = 0;

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 
 namespace norvane {
 
 class AbilityManagerFaction : public engine::Component {
   public:
+    using AbilityActivatedHandler = engine::Event<>;
+    // An ability is cast, before its shot or effect.
+    static inline engine::Event<> onAbilityActivatedE;
     static inline engine::Ref<AbilityManagerFaction> instance;
 
     void Awake() override;

@@ -3,13 +3,21 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 
 namespace norvane {
 
+class Unit;
+
 class AbilityManagerUnit : public engine::Component {
   public:
+    using AbilityActivatedHandler = engine::Event<>;
+    // An ability is cast, before its shot or effect.
+    static inline engine::Event<> onAbilityActivatedE;
     static inline engine::Ref<AbilityManagerUnit> instance;
+    // A teleport ability put its caster on the target tile.
+    static inline engine::Event<Unit*> onUnitFinDeTELEPORTATIONE;
 
     void Awake() override;
     // Called by the battle controller while the battle is created.

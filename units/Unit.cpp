@@ -6,6 +6,7 @@
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/DataUnit.h"
+#include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
 #include "foundation/Localisation.h"
 #include "platform/Mathf.h"
@@ -17,6 +18,8 @@
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"
 #include "units/TextOverlay.h"
+#include "units/UnitAnimation.h"
+#include "units/UnitAudio.h"
 #include "units/VisualEffectManager.h"
 #include "ui/UnitOverlay.h"
 
@@ -40,6 +43,9 @@ void Unit::Awake() {
     desp = Localisation::Ltxt[RefTexte + 1];
     thisT = &transform();
     thisObj = object();
+    std::erase_if(shootPointList, [](const engine::Ref<engine::SceneObject>& sp) { return !sp; });
+    if (shootPointList.empty()) shootPointList.emplace_back(object());
+    if (!turretObject) turretObject = object();
 }
 
 void Unit::Start() {
@@ -317,10 +323,13 @@ void Unit::ApplyEffect(const Effect& eff) {
     }
 
     const float v = engine::Random::Range(eff.HPMin, eff.HPMax);
-    if (v > 0)
+    if (v > 0) {
         RestoreHP_SORT(v);
-    else if (v < 0)
+    } else if (v < 0) {
+        if (UnitAudio* s = unitAudio.get()) s->Hit();
+        if (UnitAnimation* a = unitAnim.get()) a->Hit();
         ApplyDamage(-v, false);
+    }
 
     AP = std::clamp(AP + std::min(eff.APMin, eff.APMax), 0.0f, GetFullAP());
 
@@ -448,21 +457,6 @@ bool Unit::IsDestroyed() const {
     return dead_ || !object() || object()->destroyPending();
 }
 
-void Unit::ApplyDamage(float dmg, bool) {
-    if (Freeze || dead_) return;
-    HP -= dmg;
-    if (HP > 0) return;
-    dead_ = true;
-    if (onUnitDestroyedE.HasSubscribers()) onUnitDestroyedE.Raise(this);
-    if (Tile* t = tile.get(); t && t->unit == this) t->unit.reset();
-    engine::Destroy(object());
-}
-
-void Unit::DestructionUnite() {
-    if (onUnitSuppE.HasSubscribers()) onUnitSuppE.Raise(this);
-    engine::Destroy(object());
-}
-
 // --- selection and abilities -----------------------------------------------------------------------------
 
 void Unit::InitUnitAbility() {
@@ -482,34 +476,6 @@ void Unit::Select() {
 
 void Unit::Deselect() {
     if (onUnitSelectedE.HasSubscribers()) onUnitSelectedE.Raise(nullptr);
-}
-
-// --- predicted damage ------------------------------------------------------------------------------------
-
-void Unit::AfficheDG(Tile* srcTile) {
-    if (Freeze || !isAIUnit) return;
-    Unit* s = GameControl::selectedUnit.get();
-    UnitOverlay* overlay = MonUnitOverlay.get();
-    if (!s || !overlay) return;
-    int v = static_cast<int>(s->GetDamageMax() - Armure);
-    if (srcTile) {
-        // Its present formation bonus is taken off, the one it would have there is added.
-        for (const Effect& e : s->effectList) {
-            if (e.prefabID == 5) v -= 1;
-            if (e.prefabID == 6) v -= 3;
-        }
-        int c = 0;
-        for (const auto& n : srcTile->GetNeighbourList(false))
-            if (n && n->unit && n->unit.get() != s && n->unit->factionID == s->factionID) ++c;
-        if (c == 2) v += 1;
-        if (c >= 3) v += 3;
-    }
-    v = std::max(v, 0);
-    overlay->AffichageDegats(HP <= static_cast<float>(v) ? -1 : v);
-}
-
-void Unit::EffaceDG() {
-    if (UnitOverlay* overlay = MonUnitOverlay.get()) overlay->EffacageDegats();
 }
 
 }  // namespace norvane

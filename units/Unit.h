@@ -2,10 +2,14 @@
 // per-turn counters, statuses and the effects it carries.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/board/TileList.h"
+#include "platform/AudioClip.h"
 #include "platform/Color.h"
+#include "platform/Quaternion.h"
 #include "platform/Component.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Event.h"
@@ -20,8 +24,12 @@ namespace norvane {
 
 class CameraControl;
 class DataUnit;
+class AttackInstance;
+class ShootObject;
 class SupportBatailles;
 class Tile;
+class UnitAnimation;
+class UnitAudio;
 class UnitOverlay;
 
 class Unit : public engine::Component {
@@ -138,11 +146,42 @@ class Unit : public engine::Component {
     engine::Ref<SupportBatailles> support;
     // The template this unit was made from; army records name it.
     engine::TemplateRef prefab;
-    // The unit's HUD overlay, set by the HUD.
+
+    // Presentation, movement and combat.
+    engine::AudioClipPtr ChargeSound;
+    engine::AudioClipPtr ContreAttSound;
+    engine::AudioClipPtr RewindSound;
+    engine::Ref<engine::SceneObject> ChargeParticles;
+    engine::TemplateRef TypeChargeParticles;
+    engine::TemplateRef MVTeffect;
+    engine::TemplateRef CHARGEeffect;
+    engine::TemplateRef DEGATSeffect;
+    engine::TemplateRef destroyEffectObj;
     engine::Ref<UnitOverlay> MonUnitOverlay;
+    // The tiles of the last walk, start tile first.
+    TileList TimePath;
+    bool rotating = false;
+    engine::Quaternion facingRotation = engine::Quaternion::identity;
+    bool rotateTurretOnly = false;
+    bool rotateTurretAimInXAxis = true;
+    // The unit's own object when unset.
+    engine::Ref<engine::SceneObject> turretObject;
+    engine::Ref<engine::SceneObject> barrelObject;
+    // A template carrying a ShootObject; the battle's default shot when empty.
+    engine::TemplateRef shootObject;
+    // Never empty after creation: the unit's own object when none is set.
+    std::vector<engine::Ref<engine::SceneObject>> shootPointList;
+    float delayBetweenShootPoint = 0;
+    bool aiming = false;
+    bool AreculeCeTour = false;
+    TileList visibleTileList;
+    engine::Ref<UnitAudio> unitAudio;
+    engine::Ref<UnitAnimation> unitAnim;
 
     void Awake() override;
     void Start() override;
+    // Gives back a gate hold of a counter-attack that the unit's removal cut short.
+    void OnDestroy() override;
 
     // Effective stats: base value plus effect, tile and (faction 0 only) perk terms, never stored.
     float GetFullHP() const;
@@ -239,40 +278,67 @@ class Unit : public engine::Component {
     // Dead or on its way out: its object is destroyed or marked for destruction.
     bool IsDestroyed() const;
 
-    // Minimal damage and death until attack resolution lands: HP falls (never for a time-frozen unit), and a
-    // unit at 0 HP or below raises onUnitDestroyedE and leaves the board.
+    // Attack, counter-attack, damage and death.
+    void Attack(Unit* targetUnit);
+    engine::Routine AttackRoutine(engine::Ref<Tile> targetTile, engine::Ref<Unit> targetUnit,
+                                  engine::TemplateRef shot, std::shared_ptr<AttackInstance> attInstance);
+    // One aiming step; true when aimed.
+    bool Aiming(Tile* targetTile, Unit* targetUnit);
+    // One step of the turret back to rest; true when there.
+    bool RotateTurretToOrigin();
+    void Shoot(const engine::TemplateRef& shot, Tile* targetTile, engine::SceneObject* sp,
+               std::shared_ptr<AttackInstance> attInstance, bool lastShootPoint);
+    void FinishAction();
+    bool CanCounter(Unit* unit);
+    // Holds one gate action from now until the counter is done or refused.
+    void Counter(Unit* targetUnit);
+    void ApplyAttack(AttackInstance& attInstance);
+    // The neighbour of Def away from Att, or null.
+    static Tile* GetTileRecul(Tile* Att, Tile* Def);
+    // Nothing for a time-frozen or already dead unit; HP at 0 or below kills.
     void ApplyDamage(float dmg, bool machine);
-    // Takes the unit off the board without a death: onUnitSuppE, then its object goes.
+    void ClearVisibleTile();
+    void AfficheDG(Tile* srcTile);
+    void EffaceDG();
+    // Takes the unit off the board without a death: onUnitSuppE, then its tile is freed and its object goes.
     void DestructionUnite();
+
+    // Movement, placement, fog of war and presentation.
+    void Move(Tile* targetTile);
+    engine::Routine MoveRoutine(engine::Ref<Tile> targetTile);
+    void SetNewTile(Tile* targetTile);
+    void PlaySelectSound();
+    void SetupFogOfWar(bool ignoreFaction);
+    engine::Routine FogOfWarNewTile(bool ignoreFaction);
+    void UpdateVisibility(Tile* newTile);
+    void HighlightUnit();
+    void Rotate(const engine::Quaternion& rotation);
+    // An ability shot has landed: the ability's effect comes with casting.
+    void AbilityShootObjectHit(int unitAbilityID) { (void)unitAbilityID; }
+    void SetAudio(UnitAudio* audio);
+    void SetAnimation(UnitAnimation* anim);
+    void DisableAnimation() { unitAnim.reset(); }
 
     // Builds the ability list from the perk unlocks; the abilities themselves come with the ability manager.
     void InitUnitAbility();
     void ClearSelectedAbility();
     void Select();
     static void Deselect();
-    // Fog-of-war visibility, highlight and rewind snapshot: filled in by movement and turn back time.
-    void UpdateVisibility(Tile* newTile) { (void)newTile; }
-    void SetupFogOfWar(bool flag) { (void)flag; }
-    void HighlightUnit() {}
+    // Rewind snapshot: filled in by turn back time.
     void SaveTimeDatas() {}
 
-    // Board orders of the player's taps. Attack and movement come with their own issue: until then an
-    // order is refused, as a unit refuses one whose checks fail, and the selection sound plays nothing.
-    void Attack(Unit* targetUnit) { (void)targetUnit; }
-    void Move(Tile* targetTile) { (void)targetTile; }
-    void PlaySelectSound() {}
-    // Predicted damage of the selected unit on this computer unit, attacking from srcTile (null: from
-    // where it stands), shown on the overlay; EffaceDG hides it.
-    void AfficheDG(Tile* srcTile);
-    void EffaceDG();
-
   private:
+    engine::Routine Dead();
+    engine::Routine CounterRoutine(engine::Ref<Unit> attacker);
+    engine::Routine RotateRoutine();
     engine::Routine DelayedTextOverlay(engine::Vector3 pos, std::string text, engine::Color color);
     // True in the army-shop scenes, where units stand on no tile.
     static bool InShopScene();
     bool PerkTerms() const { return factionID == 0; }
 
     bool dead_ = false;
+    // Gate actions held by counter-attacks of this unit not yet released.
+    int counterHolds_ = 0;
 };
 
 }  // namespace norvane

@@ -3,9 +3,20 @@
 #include "platform/ComponentRegistry.h"
 #include "units/AbilityManagerFaction.h"
 #include "units/AbilityManagerUnit.h"
+#include "units/AudioManager.h"
+#include "units/AutoDestroyObject.h"
+#include "units/DamageTable.h"
+#include "units/ObjectPoolManager.h"
+#include "units/SelfDeactivator.h"
+#include "units/ShootObject.h"
+#include "units/SonsprefabsUnites.h"
+#include "units/TextureScroll.h"
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"
 #include "units/Unit.h"
+#include "units/UnitAnimation.h"
+#include "units/UnitAudio.h"
+#include "units/VisualEffectManager.h"
 
 namespace norvane {
 
@@ -68,7 +79,88 @@ void RegisterUnitComponents() {
         .Field("Armure", &Unit::Armure)
         .Field("abilityIDList", &Unit::abilityIDList)
         .Field("iconSprite", &Unit::iconSprite)
-        .Field("Freeze", &Unit::Freeze);
+        .Field("Freeze", &Unit::Freeze)
+        .Field("ChargeSound", &Unit::ChargeSound)
+        .Field("ContreAttSound", &Unit::ContreAttSound)
+        .Field("RewindSound", &Unit::RewindSound)
+        .Field("TypeChargeParticles", &Unit::TypeChargeParticles)
+        .Field("MVTeffect", &Unit::MVTeffect)
+        .Field("CHARGEeffect", &Unit::CHARGEeffect)
+        .Field("DEGATSeffect", &Unit::DEGATSeffect)
+        .Field("destroyEffectObj", &Unit::destroyEffectObj)
+        .Field("rotateTurretOnly", &Unit::rotateTurretOnly)
+        .Field("rotateTurretAimInXAxis", &Unit::rotateTurretAimInXAxis)
+        .Field("turretObject", &Unit::turretObject)
+        .Field("barrelObject", &Unit::barrelObject)
+        .Field("shootObject", &Unit::shootObject)
+        .Field("shootPointList", &Unit::shootPointList)
+        .Field("delayBetweenShootPoint", &Unit::delayBetweenShootPoint);
+
+    ComponentRegistry::Register<UnitAnimation>("UnitAnimation")
+        .Field("aniRootObj", &UnitAnimation::aniRootObj)
+        .Field("clipIdle", &UnitAnimation::clipIdle)
+        .Field("clipMove", &UnitAnimation::clipMove)
+        .Field("clipAttack", &UnitAnimation::clipAttack)
+        .Field("clipHit", &UnitAnimation::clipHit)
+        .Field("clipDestroy", &UnitAnimation::clipDestroy)
+        .Field("clipVictory", &UnitAnimation::clipVictory)
+        .Field("clipSP1", &UnitAnimation::clipSP1)
+        .Field("clipSP2", &UnitAnimation::clipSP2)
+        .Field("clipSP3", &UnitAnimation::clipSP3)
+        .Method("AnimationSpecial", &UnitAnimation::AnimationSpecial);
+    ComponentRegistry::Register<UnitAudio>("UnitAudio")
+        .Field("selectSound", &UnitAudio::selectSound)
+        .Field("moveSound", &UnitAudio::moveSound)
+        .Field("attackSound", &UnitAudio::attackSound)
+        .Field("hitSound", &UnitAudio::hitSound)
+        .Field("destroySound", &UnitAudio::destroySound)
+        .Field("victorySound", &UnitAudio::victorySound);
+    ComponentRegistry::Register<SonsprefabsUnites>("SonsprefabsUnites")
+        .Field("Son_Move", &SonsprefabsUnites::Son_Move)
+        .Field("Son_Attack", &SonsprefabsUnites::Son_Attack)
+        .Field("Son_Hit", &SonsprefabsUnites::Son_Hit)
+        .Field("Son_Destroy", &SonsprefabsUnites::Son_Destroy)
+        .Field("Son_Victory", &SonsprefabsUnites::Son_Victory)
+        .Field("Son_SP1", &SonsprefabsUnites::Son_SP1)
+        .Field("Son_SP2", &SonsprefabsUnites::Son_SP2)
+        .Field("Son_SP3", &SonsprefabsUnites::Son_SP3)
+        .Method("PlayMySoundName", &SonsprefabsUnites::PlayMySoundName);
+    ComponentRegistry::Register<AudioManager>("AudioManager")
+        .Field("musicList", &AudioManager::musicList)
+        .Field("playMusic", &AudioManager::playMusic)
+        .Field("shuffle", &AudioManager::shuffle)
+        .Field("musicSource", &AudioManager::musicSource)
+        .Field("gameWonSound", &AudioManager::gameWonSound)
+        .Field("gameLostSound", &AudioManager::gameLostSound)
+        .Field("abilityActivatedSound", &AudioManager::abilityActivatedSound);
+    ComponentRegistry::Register<VisualEffectManager>("VisualEffectManager")
+        .Field("stunEffect", &VisualEffectManager::stunEffect);
+    ComponentRegistry::Register<SelfDeactivator>("SelfDeactivator")
+        .Field("timerTrackType", &SelfDeactivator::timerTrackType)
+        .Field("useObjectPool", &SelfDeactivator::useObjectPool)
+        .Field("duration", &SelfDeactivator::duration);
+    ComponentRegistry::Register<AutoDestroyObject>("AutoDestroyObject").Field("Delay", &AutoDestroyObject::Delay);
+    ComponentRegistry::Register<TextureScroll>("TextureScroll")
+        .Field("uvAnimationRate", &TextureScroll::uvAnimationRate);
+
+    ComponentRegistry::Register<ShootObject>("ShootObject")
+        .Field("delayBeforeShooting", &ShootObject::delayBeforeShooting)
+        .Field("type", &ShootObject::type)
+        .Field("speed", &ShootObject::speed)
+        .Field("beamDuration", &ShootObject::beamDuration)
+        .Field("maxShootAngle", &ShootObject::maxShootAngle)
+        .Field("maxShootRange", &ShootObject::maxShootRange)
+        .Field("hitThreshold", &ShootObject::hitThreshold)
+        .Field("effectHitDelay", &ShootObject::effectHitDelay)
+        .Field("autoSearchLineRenderer", &ShootObject::autoSearchLineRenderer)
+        .Field("shootEffect", &ShootObject::shootEffect)
+        .Field("hitEffect", &ShootObject::hitEffect)
+        .Field("shootAngleY", &ShootObject::shootAngleY);
+    ComponentRegistry::Register<LaserFade>("LaserFade").Field("uvAnimationRate", &LaserFade::uvAnimationRate);
+    ComponentRegistry::Register<Blink_MGMuzzle>("Blink_MGMuzzle").Field("posOffset", &Blink_MGMuzzle::posOffset);
+    ComponentRegistry::Register<ObjectPoolManager>("ObjectPoolManager");
+    ComponentRegistry::Register<OPMID>("OPMID").Field("ID", &OPMID::ID);
+    ComponentRegistry::Register<DamageTable>("DamageTable");
 
     ComponentRegistry::Register<EffectTracker>("EffectTracker");
 
@@ -79,6 +171,7 @@ void RegisterUnitComponents() {
         .Field("currencyGainOnWin", &PerkManager::currencyGainOnWin);
 
     ComponentRegistry::Register<AbilityManagerUnit>("AbilityManagerUnit");
+    ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction");
 }
 

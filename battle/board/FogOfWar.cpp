@@ -69,4 +69,12 @@ bool FogOfWar::IsTileVisibleToFaction(Tile* tile, int factionID) {
     return SeenByAny(tile, FactionManager::GetAllUnitsOfFaction(factionID));
 }
 
+void FogOfWar::InitGrid(const TileList& tileList) {
+    if (!GameControl::EnableFogOfWar()) return;
+    for (const engine::Ref<Tile>& t : tileList)
+        if (Tile* tile = t.get()) tile->SetVisible(false);
+    for (const engine::Ref<Unit>& u : FactionManager::GetAllPlayerUnits())
+        if (Unit* unit = u.get()) unit->SetupFogOfWar(true);
+}
+
 }  // namespace norvane

@@ -1,7 +1,8 @@
 // Line of sight between tiles, blocked only by full-cover obstacles, with two side rays that let a unit
-// peek round a corner; and whether a side sees a tile. The fog itself comes with unit movement.
+// peek round a corner; whether a side sees a tile; and the start of fog.
 #pragma once
 
+#include "battle/board/TileList.h"
 #include "platform/Vector3.h"
 
 namespace norvane {
@@ -21,6 +22,8 @@ class FogOfWar {
     // Seen by a unit of the player's side: within its sight and in line of sight from the tile.
     static bool CheckTileVisibility(Tile* tile);
     static bool IsTileVisibleToFaction(Tile* tile, int factionID);
+    // Start of fog, with fog of war on: every tile hidden, then each player unit reveals what it sees.
+    static void InitGrid(const TileList& tileList);
 };
 
 }  // namespace norvane

@@ -651,4 +651,8 @@ void GridManager::OnUnitDestroyed(Unit* unit) {
     }
 }
 
+void GridManager::SetupGridForFogOfWar() {
+    if (GridManager* gm = instance.get()) FogOfWar::InitGrid(gm->grid.tileList);
+}
+
 }  // namespace norvane

@@ -152,7 +152,7 @@ class GridManager : public engine::Component {
     static int GetDeployableTileListCount();
 
     // The fog of war's start over the board; it comes with the fog itself.
-    static void SetupGridForFogOfWar() {}
+    static void SetupGridForFogOfWar();
     // Highlights of a newly selected unit: its tile, where it can walk, what it can attack, the marker.
     static void Select(Unit* unit);
     // Removes every highlight of the selection.

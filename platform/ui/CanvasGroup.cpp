@@ -26,7 +26,8 @@ void CanvasGroup::Register() {
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups)
+        .Method("SetAlpha", &CanvasGroup::SetAlpha);
 }
 
 }  // namespace engine

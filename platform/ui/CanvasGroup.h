@@ -16,6 +16,9 @@ class CanvasGroup : public Component {
     // Stops the groups above from applying to this subtree.
     bool ignoreParentGroups = false;
 
+    // Bound by animation clips that fade a panel.
+    void SetAlpha(float value) { alpha = value; }
+
     struct State {
         float alpha = 1.0f;
         bool interactable = true;

@@ -55,3 +55,25 @@ TEST(ApplicationTest, HeadlessRunStopsAfterItsFramesAndLogsToTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ApplicationTest, ASceneAskedForRunsAfterTheLaunchStartUp) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(testing_support::RunGame({"--headless", "--frames", "3", "--scene", "BatailleTest", "--data-dir",
+                                        dir.path().string()}),
+              0);
+    std::ifstream log(dir.path() / "norvane.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    const std::string lines = text.str();
+    const auto splash = lines.find("Scene '_SplashMobile' loaded");
+    const auto battle = lines.find("Scene 'BatailleTest' loaded");
+    ASSERT_NE(splash, std::string::npos);
+    ASSERT_NE(battle, std::string::npos);
+    EXPECT_LT(splash, battle);
+    EXPECT_EQ(lines.find("Scene 'MainMenu' loaded"), std::string::npos);
+    EXPECT_NE(lines.find("SupportBatailles.Start MonNom BatailleTest"), std::string::npos);
+}
+
+}  // namespace

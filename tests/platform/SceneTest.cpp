@@ -181,3 +181,32 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, SceneEntriesFillATemplatesObjectsWithoutDuplicatingThem) {
+    ASSERT_TRUE(engine_.scenes().LoadNow("KitFilled"));
+    SceneObject* kit = SceneObject::Find("Kit");
+    ASSERT_NE(kit, nullptr);
+    SceneObject* board = SceneObject::Find("Kit/Board");
+    ASSERT_NE(board, nullptr);
+    // The scene's "Board" and "Slot" are the template's own, filled in; the new tile joins them.
+    int boards = 0;
+    for (Transform* c : kit->transform().children()) boards += c->object().name() == "Board";
+    EXPECT_EQ(boards, 1);
+    ASSERT_EQ(board->transform().children().size(), 2u);
+    EXPECT_EQ(board->transform().children()[0]->object().name(), "Slot");
+    EXPECT_FLOAT_EQ(board->transform().children()[0]->localPosition().x, 3.0f);
+    EXPECT_EQ(board->transform().children()[1]->object().name(), "Tile_1x2");
+    // The template's reference and the scene's reference both land on the one object at their path.
+    EXPECT_EQ(kit->GetComponent<Recorder>()->target.get(), SceneObject::Find("Kit/Board/Slot"));
+    EXPECT_EQ(SceneObject::Find("Reader")->GetComponent<Recorder>()->target.get(),
+              SceneObject::Find("Kit/Board/Tile_1x2"));
+    EXPECT_TRUE(SceneObject::Find("Kit/Panel") != nullptr);
+    // Objects the template does not have are added as written, twice when written twice.
+    int extras = 0;
+    for (Transform* c : kit->transform().children()) extras += c->object().name() == "Extra";
+    EXPECT_EQ(extras, 2);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#include "units/AutoDestroyObject.h"
+
+#include "platform/Scene.h"
+
+namespace norvane {
+
+engine::Routine AutoDestroyObject::DestroyMe() {
+    co_await engine::WaitSeconds{Delay};
+    engine::Destroy(object());
+}
+
+}  // namespace norvane
