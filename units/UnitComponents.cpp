@@ -171,7 +171,6 @@ void RegisterUnitComponents() {
         .Field("currencyGainOnWin", &PerkManager::currencyGainOnWin);
 
     ComponentRegistry::Register<AbilityManagerUnit>("AbilityManagerUnit");
-    ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction");
 }
 
