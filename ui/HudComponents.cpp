@@ -55,7 +55,17 @@ void RegisterHudServices() {
         .Field("noButton", &ModalPanel::noButton)
         .Field("modalPanelObject", &ModalPanel::modalPanelObject)
         .Method("ClosePanel", &ModalPanel::ClosePanel);
-    engine::ComponentRegistry::Register<UI>("UI");
+    engine::ComponentRegistry::Register<UI>("UI")
+        .Field("HUDbuttons", &UI::HUDbuttons)
+        .Field("banniere", &UI::banniere)
+        .Field("compteurTour", &UI::compteurTour)
+        .Field("LoccompteurTour", &UI::LoccompteurTour)
+        .Field("disablePerkMenu", &UI::disablePerkMenu)
+        .Field("MaBarreAction", &UI::MaBarreAction)
+        .Field("TooltipEffect", &UI::TooltipEffect)
+        .Method("OnEndTurnButton", &UI::OnEndTurnButton)
+        .Method("MaNextUnit", &UI::MaNextUnit)
+        .Method("SurvolPourBarreAction", &UI::SurvolPourBarreAction);
     engine::ComponentRegistry::Register<UnitOverlay>("UnitOverlay")
         .Field("iconMVT", &UnitOverlay::iconMVT)
         .Field("iconCBT", &UnitOverlay::iconCBT)
