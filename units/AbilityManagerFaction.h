@@ -18,6 +18,10 @@ class AbilityManagerFaction : public engine::Component {
     void Awake() override;
     // Called by the battle controller's start routine just before play starts.
     static void StartCounter() {}
+    // No faction ability can be selected until the faction abilities exist: always none (-1).
+    static int GetSelectedAbilityID() { return -1; }
+    // Nothing is ever selected yet, so there is nothing to cancel.
+    static void ClearSelectedAbility() {}
 };
 
 }  // namespace norvane
