@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -81,6 +82,12 @@ struct FieldCodec<UiEvent<Args...>> {
     static std::string Read(const nlohmann::json& v, UiEvent<Args...>& out, LoadContext& ctx) {
         if (!v.is_array()) return "expected a list of calls";
         auto& calls = out.persistentCalls();
+        // A scene that overrides a template's list: the template's calls still have checks pending
+        // that point at them, so they stay alive (moved, same storage) until the load has resolved.
+        if (!calls.empty()) {
+            auto earlier = std::make_shared<std::vector<PersistentCall>>(std::move(calls));
+            ctx.Defer([earlier]() -> std::string { return ""; });
+        }
         calls.clear();
         calls.resize(v.size());
         for (std::size_t i = 0; i < v.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/ui/Button.h"
 #include "support/Recorder.h"
 #include "support/TestAssets.h"
 
@@ -207,6 +208,12 @@ TEST_F(SceneTest, SceneEntriesFillATemplatesObjectsWithoutDuplicatingThem) {
     int extras = 0;
     for (Transform* c : kit->transform().children()) extras += c->object().name() == "Extra";
     EXPECT_EQ(extras, 2);
+    // A scene's list of calls replaces the template's whole, even when it is longer.
+    Button* go = SceneObject::Find("Kit/Go")->GetComponent<Button>();
+    ASSERT_EQ(go->onClick.persistentCalls().size(), 2u);
+    go->onClick.Invoke();
+    EXPECT_FALSE(board->activeSelf());
+    EXPECT_FALSE(SceneObject::Find("Kit")->transform().Find("Panel")->object().activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "support/UiScene.h"
 #include "ui/UI.h"
+#include "ui/menus/CanvasScalerAdjust.h"
 
 using namespace engine;
 using norvane::UI;
@@ -60,6 +62,31 @@ TEST_F(UITest, WithoutAHudOrItsCanvasTheFactorIsOne) {
     engine_.Step(1.0 / 60.0);
     EXPECT_EQ(UI::GetScaleFactor(), 1.0f);
     EXPECT_TRUE(cap.Contains("UI: no canvas on or below the HUD; the scale factor stays 1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITest, TheCanvasAdjusterSetsTheReferenceTheFactorIsComputedFrom) {
+    struct Case {
+        int width, height;
+        float factor;
+    } cases[] = {{1920, 1200, 1.5f}, {1024, 768, 0.8f}, {3000, 1200, 2.0f}};
+    SceneObject* cam = CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    for (const Case& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        SceneObject* hud = CreateObject("UIObject");
+        hud->AddComponent<UI>();
+        SceneObject* canvas = CreateObject("MainCanvas", &hud->transform());
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<norvane::CanvasScalerAdjust>();
+        engine_.Step(1.0 / 60.0);
+        EXPECT_FLOAT_EQ(UI::GetScaleFactor(), c.factor) << c.width << "x" << c.height;
+        DestroyImmediate(hud);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "modes/Script_ParametresModeFree.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/PrefStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -148,6 +149,22 @@ TEST_F(UIGameOverTest, TheContinueButtonsLeadOnTheDefeatsAfterItsDelay) {
     EXPECT_NE(engine::SceneManager::ActiveSceneName(), "BoardTest");
     engine_.Step(0.02);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "BoardTest");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIGameOverTest, AVictoryIsOnDiskAtOnce) {
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    sb_->GameTimer = 40.0f;
+    UIGameOver::Show(0);
+    // A second reader of the same file sees what a crash right now would leave.
+    engine::PrefStore disk;
+    ASSERT_TRUE(disk.Open(engine::PrefStore::Default().FilePath()));
+    EXPECT_EQ(disk.GetInt(scene + "_BatailleGagnee", -1), 1);
+    EXPECT_EQ(disk.GetInt(scene + "_Nbr_Tentatives", -1), 1);
+    EXPECT_EQ(disk.GetString("DerniereBatailleC1", ""), scene);
 }
 
 }  // namespace
