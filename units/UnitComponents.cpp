@@ -5,6 +5,7 @@
 #include "units/AbilityManagerUnit.h"
 #include "units/AudioManager.h"
 #include "units/AutoDestroyObject.h"
+#include "units/Campaign_WinningReward.h"
 #include "units/DamageTable.h"
 #include "units/ObjectPoolManager.h"
 #include "units/SelfDeactivator.h"
@@ -167,8 +168,11 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<PerkManager>("PerkManager")
         .Field("singleLevelOnly", &PerkManager::singleLevelOnly)
         .Field("saveProgress", &PerkManager::saveProgress)
+        .Field("unavailableIDList", &PerkManager::unavailableIDList)
+        .Field("purchasedIDList", &PerkManager::purchasedIDList)
         .Field("perkCurrency", &PerkManager::perkCurrency)
         .Field("currencyGainOnWin", &PerkManager::currencyGainOnWin);
+    ComponentRegistry::Register<Campaign_WinningReward>("Campaign_WinningReward");
 
     ComponentRegistry::Register<AbilityManagerUnit>("AbilityManagerUnit");
     ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction");
