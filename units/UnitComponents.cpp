@@ -84,6 +84,8 @@ void RegisterUnitComponents() {
         .Field("ChargeSound", &Unit::ChargeSound)
         .Field("ContreAttSound", &Unit::ContreAttSound)
         .Field("RewindSound", &Unit::RewindSound)
+        .Field("TimeEffect", &Unit::TimeEffect)
+        .Field("PetitMonstre", &Unit::PetitMonstre)
         .Field("TypeChargeParticles", &Unit::TypeChargeParticles)
         .Field("MVTeffect", &Unit::MVTeffect)
         .Field("CHARGEeffect", &Unit::CHARGEeffect)
