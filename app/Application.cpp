@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "app/GameComponents.h"
+#include "battle/ai/AIManager.h"
+#include "battle/board/Tile.h"
+#include "battle/flow/GameControl.h"
 #include "foundation/Initialisation.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
@@ -19,12 +22,13 @@
 #include "platform/Random.h"
 #include "platform/RenderBackend.h"
 #include "platform/Scene.h"
+#include "units/Unit.h"
 
 namespace norvane {
 namespace {
 
 const char* kUsage =
-    "usage: norvane [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--seed N] [--drm-free]\n"
+    "usage: norvane [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--seed N] [--drm-free] [--ai-both]\n"
     "               [--screenshot FILE [--probe-pixel X,Y]...] [--glyph-check TEXT]\n";
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -61,6 +65,8 @@ bool Application::ParseArguments(const std::vector<std::string>& args, Options& 
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--ai-both") {
+            out.aiBoth = true;
         } else if (a == "--drm-free") {
             out.drmFree = true;
         } else if (a == "--help" || a == "-h") {
@@ -231,6 +237,31 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
     engine::Engine engine(config);
     RegisterGameComponents();
     engine::Device::ClearQuit();
+    AIManager::playsEverySide = options.aiBoth;
+    // With --ai-both the battle is told move by move, so two runs with the same seed can be compared.
+    struct BattleLog {
+        BattleLog(bool on, bool stop) {
+            if (!on) return;
+            GameControl::onGameOverE.Add(this, [stop](int winner) {
+                engine::Log::Info("Winner: " + std::to_string(winner));
+                if (stop) engine::Device::Quit();
+            });
+            Unit::onUnitFinDeMVTE.Add(this, [](Unit* u) {
+                if (u && u->tile)
+                    engine::Log::Info("Move: " + u->unitName + " of faction " + std::to_string(u->factionID) +
+                                      " to " + std::to_string(static_cast<int>(u->tile->x)) + "," +
+                                      std::to_string(static_cast<int>(u->tile->z)));
+            });
+            Unit::onUnitDestroyedE.Add(this, [](Unit* u) {
+                if (u) engine::Log::Info("Fallen: " + u->unitName + " of faction " + std::to_string(u->factionID));
+            });
+        }
+        ~BattleLog() {
+            GameControl::onGameOverE.Remove(this);
+            Unit::onUnitFinDeMVTE.Remove(this);
+            Unit::onUnitDestroyedE.Remove(this);
+        }
+    } battleLog(options.aiBoth, options.headless);
     if (window) {
         // Events are polled after the frame began, so they are flushed into this frame.
         engine.onInput = [w = window.get()] {

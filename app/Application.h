@@ -20,6 +20,8 @@ public:
     struct Options {
         bool headless = false;
         bool drmFree = false;
+        // The computer plays every side of a battle; the winner is logged and, headless, the game then stops.
+        bool aiBoth = false;
         std::optional<std::string> scene;
         std::optional<long long> frames;
         std::optional<std::string> dataDir;

@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/UiCardsDemo.h"
 #include "app/UiDemo.h"
 #include "battle/ai/AIComponents.h"
 #include "battle/board/BoardComponents.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
     RegisterScriptedComponents();
     RegisterCameraControl();
     RegisterUiDemo();
+    RegisterUiCardsDemo();
     RegisterHudServices();
     RegisterWidgetComponents();
     RegisterPanelComponents();

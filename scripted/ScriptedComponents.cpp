@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scripted/BattleTestScript.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
@@ -53,6 +54,7 @@ void RegisterScriptedComponents() {
     ComponentRegistry::Register<Tutorial_script>("Tutorial_script")
         .Field("ListeTilesAutorisees", &Tutorial_script::ListeTilesAutorisees);
     ComponentRegistry::Register<Campagne1_Bataille_7_script>("Campagne1_Bataille_7_script");
+    ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
 }
 
 }  // namespace norvane

@@ -1,28 +1,453 @@
 #include "battle/ai/AIManager.h"
 
+#include <algorithm>
+#include <unordered_set>
+
+#include "battle/board/CoverSystem.h"
+#include "battle/board/FogOfWar.h"
+#include "battle/board/GridManager.h"
+#include "battle/board/Tile.h"
+#include "battle/camera/CameraControl.h"
+#include "battle/flow/Faction.h"
+#include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
 #include "battle/flow/TurnControl.h"
+#include "foundation/SolidPlayerPrefs.h"
+#include "platform/Camera.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "units/Unit.h"
 
 namespace norvane {
 
+namespace {
+
+bool Option(const char* key) { return SolidPlayerPrefs::GetInt(key, 0) == 1; }
+bool SlowMoves() { return Option("MouvementsAI"); }
+
+bool Alive(const Unit* u) { return u && !u->IsDestroyed(); }
+
+// Units carry no abilities yet, so the ability step never runs.
+bool HasAbilities(const Unit*) { return false; }
+
+engine::WaitUntil GateClear() {
+    return engine::WaitUntil{[] { return TurnControl::ClearToProceed(); }};
+}
+
+// A uniform index in [0, count); count must be positive.
+std::size_t Draw(std::size_t count) {
+    return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count)));
+}
+
+}  // namespace
+
 void AIManager::Awake() {
-    if (!instance) instance = this;
+    instance = this;
+    if (playsEverySide) mode = _AIMode::Aggressive;
+    engine::Camera* cam = engine::Camera::main();
+    engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
+    if (rig) MonCameraControl = rig->object().GetComponent<CameraControl>();
 }
 
-void AIManager::MoveFaction(Faction&) {
-    if (instance) instance->StartRoutine(instance->EndTurnWhenClear());
+void AIManager::MoveFaction(Faction& faction) {
+    if (instance) instance->_MoveFaction(faction);
 }
 
-void AIManager::MoveUnit(Unit*) {
-    if (instance) instance->StartRoutine(instance->EndTurnWhenClear());
+void AIManager::_MoveFaction(Faction& faction) { StartRoutine(FactionRoutine(faction.ID)); }
+
+void AIManager::MoveUnit(Unit* unit) {
+    if (instance) instance->_MoveUnit(unit);
 }
 
-engine::Routine AIManager::EndTurnWhenClear() {
-    // A frame first, so the turn that handed over is fully announced before the next one starts.
-    co_await engine::NextFrame{};
-    co_await engine::WaitUntil{[] { return TurnControl::ClearToProceed(); }};
+void AIManager::_MoveUnit(Unit* unit) { StartRoutine(SingleUnitRoutine(unit)); }
+
+AIManager::_AIMode AIManager::GetAIMode() { return instance ? instance->mode : _AIMode::Trigger; }
+
+engine::Routine AIManager::DelayEndTurn() {
+    co_await engine::WaitSeconds{2.0f};
+    co_await GateClear();
+    if (!FactionManager::IsPlayerTurn()) GameControl::EndTurn();
+}
+
+// --- camera follow
+
+void AIManager::CentrerLaCamera(const engine::Vector3& MaPos, int) {
+    if (!Option("CameraSuiviAI") || engine::SceneManager::ActiveSceneName() == "Tutorial") return;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || !MonCameraControl) return;
+    const engine::Vector3 lookedAt = cam->transform().position() + engine::Vector3(0, 0, 25);
+    const float d = (MaPos - lookedAt).magnitude();
+    float duree = 0;
+    if (d > 40)
+        duree = 1.0f;
+    else if (d > 25)
+        duree = 1.5f;
+    else if (d > 10)
+        duree = 2.0f;
+    else
+        return;
+    MonCameraControl->MouvementCamera(MaPos, duree);
+}
+
+void AIManager::CentrerLaCamera(Tile* Matile, int Precision) {
+    if (Matile) CentrerLaCamera(Matile->transform().position(), Precision);
+}
+
+void AIManager::CentrerLaCamera(Unit* unit, int Precision) {
+    if (Alive(unit)) CentrerLaCamera(unit->transform().position(), Precision);
+}
+
+void AIManager::CentrerLaCamera(Unit* unit1, Unit* unit2, int Precision) {
+    if (!Alive(unit1) || !Alive(unit2)) return;
+    CentrerLaCamera((unit1->transform().position() + unit2->transform().position()) * 0.5f, Precision);
+}
+
+// --- turns
+
+engine::Routine AIManager::FactionRoutine(int factionID) {
+    if (MonCameraControl) {
+        PosCamInitiale = MonCameraControl->transform().position();
+        MonCameraControl->ZoomCible = -35;
+        MonCameraControl->GotoZoomCible = true;
+    }
+    co_await engine::WaitSeconds{0.5f};
+
+    // Units play in list order. Those that have had their turn are remembered rather than counted, so a unit
+    // leaving the list (killed by a counter-attack, say) never costs the next one its turn.
+    std::unordered_set<const Unit*> done;
+    const auto next = [&done, factionID]() -> Unit* {
+        Faction* faction = FactionManager::GetFaction(factionID);
+        if (!faction) return nullptr;
+        for (const auto& u : faction->allUnitList)
+            if (u && !done.count(u.get())) return u.get();
+        return nullptr;
+    };
+    for (Unit* unit = next(); unit; unit = next()) {
+        done.insert(unit);
+        const bool skip = unit->IsStunned() || unit->stunned != 0 || (!unit->trigger && mode != _AIMode::Aggressive);
+        if (!skip) {
+            engine::Ref<Unit> acting = unit;
+            for (int j = 1; j <= 3; ++j) {
+                if (!Alive(acting.get()) || acting->IsStunned() || acting->stunned != 0) continue;
+                StartRoutine(MoveUnitRoutine(acting));
+                co_await engine::WaitWhile{[this] { return movingUnit; }};
+                co_await GateClear();
+                if (SlowMoves()) co_await engine::WaitSeconds{0.25f};
+                if (GameControl::GetGamePhase() == _GamePhase::Over) co_return;
+                co_await GateClear();
+            }
+        }
+        co_await engine::WaitSeconds{0.05f};
+    }
+
+    co_await GateClear();
     if (GameControl::GetGamePhase() == _GamePhase::Over) co_return;
-    GameControl::EndTurn();
+    if (!FactionManager::IsPlayerTurn()) GameControl::EndTurn();
+    if (MonCameraControl) {
+        const engine::Vector3 now = MonCameraControl->transform().position();
+        MonCameraControl->MouvementCamera(engine::Vector3(PosCamInitiale.x, now.y, PosCamInitiale.z - 15), 2.5f);
+    }
 }
+
+engine::Routine AIManager::SingleUnitRoutine(engine::Ref<Unit> unit) {
+    if (SlowMoves()) co_await engine::WaitSeconds{0.5f};
+    // In unit turns the opponent ends its unit's turn itself, also when the unit could not act.
+    if (Alive(unit.get()) && !unit->IsStunned()) {
+        StartRoutine(MoveUnitRoutine(unit));
+        co_await engine::WaitWhile{[this] { return movingUnit; }};
+        if (SlowMoves()) co_await engine::WaitSeconds{0.25f};
+    }
+    StartRoutine(DelayEndTurn());
+}
+
+engine::Routine AIManager::MoveUnitRoutine(engine::Ref<Unit> unit) {
+    if (!Alive(unit.get()) || unit->stunned != 0 || FactionManager::IsPlayerTurn()) co_return;
+    movingUnit = true;
+    MonhostileInRangeList.clear();
+    hostileListFresh_ = false;
+
+    if (!unit->trigger && mode != _AIMode::Aggressive) {
+        if (untriggeredUnitMove && engine::Random::value() >= 0.5f) {
+            const int d = std::min(1, unit->GetEffectiveMoveRange() / 2);
+            TileList near = GridManager::GetTilesWithinDistance(unit->tile.get(), d, true, false);
+            if (!near.empty()) unit->Move(near[Draw(near.size())].get());
+        }
+        StartRoutine(EndMoveUnitRoutine());
+        co_return;
+    }
+
+    Tile* dest = nullptr;
+    if (unit->CiblePrioritaire && !unit->CibleUnite && unit->TileCible)
+        dest = unit->TileCible.get();
+    else if (unit->CiblePrioritaire && unit->CibleUnite)
+        dest = Alive(unit->UnitCible.get()) ? unit->UnitCible->tile.get() : nullptr;
+    else
+        dest = Analyse(unit.get());
+    targetTile = dest;
+
+    if (dest) {
+        // A sleeping ally within reach is woken by walking up to it.
+        for (const auto& t : GridManager::GetTilesWithinDistance(unit->tile.get(), unit->GetMoveRange(), false, false)) {
+            Unit* other = t ? t->unit.get() : nullptr;
+            if (other && other->factionID == unit->factionID && other->sommeil) {
+                dest = t.get();
+                targetTile = dest;
+                hostileListFresh_ = false;
+                break;
+            }
+        }
+        // Never act on a list that was computed for another unit.
+        if (!hostileListFresh_) GridManager::SetupHostileInRangeforTile(unit.get(), dest);
+        if (dest != unit->tile.get()) {
+            CentrerLaCamera(unit.get());
+            co_await engine::WaitSeconds{0.25f};
+            if (!Alive(unit.get())) {
+                StartRoutine(EndMoveUnitRoutine());
+                co_return;
+            }
+            unit->Move(dest);
+        }
+        TileList list = dest->GetHostileInRange();
+        std::erase_if(list, [&unit](const engine::Ref<Tile>& t) {
+            return !t || !t->unit || t->unit->factionID == unit->factionID;
+        });
+        dest->SetHostileInRange(list);
+        MonhostileInRangeList = list;
+    }
+
+    if (Alive(unit.get()) && HasAbilities(unit.get()) &&
+        (!GameControl::EnableFogOfWar() ||
+         FogOfWar::IsTileVisibleToFaction(unit->tile.get(), unit->factionID == 0 ? 1 : 0))) {
+        if (SlowMoves()) co_await engine::WaitSeconds{0.25f};
+        co_await GateClear();
+        UtilisationCompetencesAI(unit.get());
+    }
+
+    co_await GateClear();
+    if (targetTile && !targetTile->GetHostileInRange().empty() && Alive(unit.get())) {
+        if (unit->tile.get() != targetTile.get()) {
+            if (SlowMoves()) co_await engine::WaitSeconds{0.25f};
+            co_await GateClear();
+        }
+        TurnControl::ActionCommenced();
+        bool inReach = false;
+        Unit* target = Alive(unit.get()) ? ChooseAttackTarget(unit.get(), inReach) : nullptr;
+        if (target && inReach) {
+            unit->Attack(target);
+            CentrerLaCamera(unit.get(), target);
+        }
+        TurnControl::ActionCompleted(0);
+    }
+
+    co_await GateClear();
+    StartRoutine(EndMoveUnitRoutine());
+    co_await engine::NextFrame{};
+    MonhostileInRangeList.clear();
+    targetTile.reset();
+}
+
+engine::Routine AIManager::EndMoveUnitRoutine() {
+    for (;;) {
+        const bool clear = TurnControl::ClearToProceed();
+        co_await engine::NextFrame{};
+        if (clear) break;
+    }
+    movingUnit = false;
+}
+
+Unit* AIManager::ChooseAttackTarget(Unit* unit, bool& inReach) const {
+    inReach = false;
+    if (MonhostileInRangeList.empty()) return nullptr;
+    float bestHP = 1000;
+    std::size_t chosen = 0;
+    for (std::size_t k = 0; k < MonhostileInRangeList.size(); ++k) {
+        Tile* t = MonhostileInRangeList[k].get();
+        Unit* u = t ? t->unit.get() : nullptr;
+        if (!u) continue;
+        const int dist = GridManager::GetDistance(t, unit->tile.get(), false);
+        if (u->HP < bestHP && dist <= unit->attackRange) {
+            chosen = k;
+            bestHP = u->HP;
+        } else if (u->prefabID == 44) {
+            chosen = k;
+            bestHP = u->HP;
+        }
+    }
+    Tile* t = MonhostileInRangeList[chosen].get();
+    Unit* target = t ? t->unit.get() : nullptr;
+    if (!target) return nullptr;
+    inReach = GridManager::GetDistance(t, unit->tile.get(), false) <= unit->attackRange;
+    return target;
+}
+
+// --- destination
+
+Tile* AIManager::Analyse(Unit* unit) {
+    Tile* own = unit->tile.get();
+    if (!own) return nullptr;
+    TileList candidates = GridManager::GetTilesWithinDistance(own, unit->GetMoveRange(), true, false);
+    candidates.push_back(own);
+
+    std::vector<engine::Ref<Unit>> hostiles = FactionManager::GetAllHostileUnit(unit->factionID);
+    if (GameControl::EnableFogOfWar())
+        std::erase_if(hostiles, [unit](const engine::Ref<Unit>& h) {
+            return !h || !FogOfWar::IsTileVisibleToFaction(h->tile.get(), unit->factionID);
+        });
+    std::erase_if(hostiles, [](const engine::Ref<Unit>& h) { return !h || !h->tile; });
+
+    if (GameControl::EnableCover() && !hostiles.empty()) {
+        TileList full, half;
+        for (const auto& t : candidates) {
+            t->hostileCount = 0;
+            t->coverScore = 0;
+            for (const auto& h : hostiles) {
+                if (h->GetMoveRange() + h->GetAttackRange() < GridManager::GetDistance(h->tile.get(), t.get(), false))
+                    continue;
+                ++t->hostileCount;
+                const auto cover = CoverSystem::GetCoverType(h->tile.get(), t.get());
+                t->coverScore += cover == CoverSystem::_CoverType::Full ? 2 : cover == CoverSystem::_CoverType::Half ? 1 : 0;
+            }
+            const float rating = t->GetCoverRating();
+            if (rating >= 2.0f)
+                full.push_back(t);
+            else if (rating >= 1.0f)
+                half.push_back(t);
+        }
+        if (!full.empty())
+            candidates = full;
+        else if (!half.empty())
+            candidates = half;
+    }
+
+    if (Tile* support = SupportDestination(unit)) return support;
+
+    if (!hostiles.empty()) {
+        TileList inReach;
+        for (const auto& t : candidates) {
+            GridManager::SetupHostileInRangeforTile(unit, t.get());
+            if (!t->GetHostileInRange().empty()) inReach.push_back(t);
+        }
+        if (!inReach.empty()) {
+            hostileListFresh_ = true;
+            const bool ownInReach = std::find(inReach.begin(), inReach.end(), own) != inReach.end();
+            if (ownInReach && engine::Random::value() > 0.25f) return own;
+            return inReach[Draw(inReach.size())].get();
+        }
+    }
+
+    if (Alive(unit->lastAttacker.get()) && unit->lastAttacker->tile) return unit->lastAttacker->tile.get();
+
+    if (!unit->CiblePrioritaire) {
+        if (unit->CibleUnite) {
+            if (Alive(unit->UnitCible.get()) && unit->UnitCible->tile) return unit->UnitCible->tile.get();
+        } else if (unit->TileCible) {
+            return unit->TileCible.get();
+        }
+    }
+
+    if (mode != _AIMode::Passive) {
+        Tile* nearest = nullptr;
+        int best = 0;
+        for (const auto& h : FactionManager::GetAllHostileUnit(unit->factionID)) {
+            if (!h || !h->tile) continue;
+            const int d = GridManager::GetDistance(own, h->tile.get(), false);
+            if (!nearest || d < best) {
+                nearest = h->tile.get();
+                best = d;
+            }
+        }
+        if (nearest) return nearest;
+    }
+
+    if (TileDestinationAI) return TileDestinationAI.get();
+
+    Tile* random = candidates[Draw(candidates.size())].get();
+    random->SetHostileInRange(TileList());
+    hostileListFresh_ = true;
+    return random;
+}
+
+Tile* AIManager::AIchoisirCible(Unit* unit, int portee, int Mode, bool ami) {
+    Tile* own = unit ? unit->tile.get() : nullptr;
+    if (!own) return nullptr;
+    std::vector<Unit*> hostiles, friends;
+    for (const auto& u : FactionManager::GetAllUnit()) {
+        if (!u || !u->tile) continue;
+        if (GridManager::GetDistance(u->tile.get(), own, false) > portee) continue;
+        if (!FogOfWar::InLOS(u->tile.get(), own, false)) continue;
+        (u->factionID == unit->factionID ? friends : hostiles).push_back(u.get());
+    }
+    const auto dist = [own](const Unit* u) { return GridManager::GetDistance(u->tile.get(), own, false); };
+
+    Unit* chosen = nullptr;
+    switch (Mode) {
+        case 0: {
+            float best = 1000;
+            for (Unit* u : ami ? friends : hostiles) {
+                if (ami && (u->tile.get() == own || u->HP >= u->GetFullHP())) continue;
+                if (u->HP < best && dist(u) <= portee) {
+                    best = u->HP;
+                    chosen = u;
+                }
+            }
+            break;
+        }
+        case 1: {
+            int best = 1000;
+            for (Unit* u : hostiles)
+                if (dist(u) < best) {
+                    best = dist(u);
+                    chosen = u;
+                }
+            break;
+        }
+        case 2: {
+            int best = 0;
+            for (Unit* u : hostiles) {
+                int players = 0;
+                for (const auto& n : u->tile->GetNeighbourList(false))
+                    if (n && n->unit && !n->unit->isAIUnit) ++players;
+                if (players > best) {
+                    best = players;
+                    chosen = u;
+                }
+            }
+            break;
+        }
+        case 3: {
+            int best = -1;
+            for (Unit* u : hostiles) {
+                if (u->sommeil) continue;
+                bool alone = true;
+                for (const auto& n : u->tile->GetNeighbourList(false))
+                    if (n && n->unit) alone = false;
+                if (alone && dist(u) > best && dist(u) <= portee) {
+                    best = dist(u);
+                    chosen = u;
+                }
+            }
+            break;
+        }
+        case 4: {
+            TileList tiles = GridManager::GetTilesWithinDistance(own, portee, true, false);
+            if (tiles.empty()) return nullptr;
+            // The list's last tile is never drawn, as the game has always done.
+            const int top = std::max(0, static_cast<int>(tiles.size()) - 1);
+            for (int k = 0; k < 20; ++k) {
+                Tile* t = tiles[static_cast<std::size_t>(top > 0 ? engine::Random::Range(0, top) : 0)].get();
+                if (t && !t->unit && t->walkable) return t;
+            }
+            return nullptr;
+        }
+        default:
+            return nullptr;
+    }
+    return chosen ? chosen->tile.get() : nullptr;
+}
+
+Tile* AIManager::SupportDestination(Unit*) { return nullptr; }
+
+void AIManager::UtilisationCompetencesAI(Unit*) {}
 
 }  // namespace norvane

@@ -1,35 +1,75 @@
-// The computer opponent. For now a passive stand-in: handed a faction or a unit, it waits for the action
-// gate and ends the turn, as the opponent does once its units have acted. Moves, casts and attacks come
-// with the opponent's own issue.
+// The computer opponent: plays each awake unit of a computer faction in turn, choosing a destination,
+// moving, attacking the weakest hostile in reach, then ending the turn. Every step waits on the action gate.
 #pragma once
 
+#include "battle/board/TileList.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Vector3.h"
 
 namespace norvane {
 
+class CameraControl;
 class Faction;
+class Tile;
 class Unit;
 
 class AIManager : public engine::Component {
   public:
     enum class _AIMode { Passive = 0, Trigger = 1, Aggressive = 2 };
     using UnitSuppHandler = engine::Event<Unit*>;
-    // A unit taken off the board by the opponent.
-    static inline engine::Event<Unit*> onUnitSuppE;
+    // A computer unit that took itself off the board after its ability; handled as a destroyed unit.
+    static inline UnitSuppHandler onUnitSuppE;
     static inline engine::Ref<AIManager> instance;
+    // Set from the command line: the computer plays every side, in the aggressive mode.
+    static inline bool playsEverySide = false;
 
-    _AIMode aiMode = _AIMode::Trigger;
+    engine::Ref<CameraControl> MonCameraControl;
+    _AIMode mode = _AIMode::Trigger;
+    bool untriggeredUnitMove = false;
+    bool movingUnit = false;
+    engine::Ref<Tile> TileDestinationAI;
 
     void Awake() override;
 
     static void MoveFaction(Faction& faction);
+    void _MoveFaction(Faction& faction);
     static void MoveUnit(Unit* unit);
+    void _MoveUnit(Unit* unit);
+    static _AIMode GetAIMode();
+
+    engine::Routine DelayEndTurn();
+
+    // Camera follow; the precision argument is accepted and unused.
+    void CentrerLaCamera(const engine::Vector3& MaPos, int Precision = 0);
+    void CentrerLaCamera(Tile* Matile, int Precision = 0);
+    void CentrerLaCamera(Unit* unit, int Precision = 0);
+    void CentrerLaCamera(Unit* unit1, Unit* unit2, int Precision = 0);
+
+    Tile* Analyse(Unit* unit);
+    Tile* AIchoisirCible(Unit* unit, int portee, int Mode, bool ami);
+
+    engine::Routine FactionRoutine(int factionID);
+    engine::Routine SingleUnitRoutine(engine::Ref<Unit> unit);
+    engine::Routine MoveUnitRoutine(engine::Ref<Unit> unit);
+    engine::Routine EndMoveUnitRoutine();
+
+    // The ability rules; inert until units carry abilities.
+    void UtilisationCompetencesAI(Unit* unit);
 
   private:
-    engine::Routine EndTurnWhenClear();
+    // The attack choice over the destination's hostile list: the target and whether it is in reach.
+    Unit* ChooseAttackTarget(Unit* unit, bool& inReach) const;
+    // Support units (healers) aim at the weakest damaged ally; none until abilities exist.
+    Tile* SupportDestination(Unit* unit);
+
+    engine::Vector3 PosCamInitiale;
+    engine::Ref<Tile> targetTile;
+    TileList MonhostileInRangeList;
+    // Set when the analysis of this step filled the destination's hostile list for the acting unit.
+    bool hostileListFresh_ = false;
 };
 
 }  // namespace norvane

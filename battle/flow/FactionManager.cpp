@@ -57,6 +57,8 @@ void FactionManager::OnHoverTile(Tile* tile) {
 
 void FactionManager::Init() {
     if (!instance) instance = this;
+    if (AIManager::playsEverySide)
+        for (Faction& f : factionList) f.isPlayerFaction = false;
     // The board generation may already have spawned the units of this creation.
     if (generateUnitOnStart && !unitsGenerated_) GenerateUnit();
 

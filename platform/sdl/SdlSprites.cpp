@@ -2,44 +2,39 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
 namespace engine::sdl {
-namespace {
-constexpr int kDiscSize = 128;
-}  // namespace
 
 SDL_Texture* SdlSprites::Get(std::string_view name) {
     if (name.empty()) return nullptr;
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
-    TexturePtr texture = Generate(name);
-    if (!texture) texture = LoadFile(name);
+    TexturePtr texture;
+    if (name == "Circle" || name == "Knob" || name == "Disc") {
+        texture = Generate(GeneratedSprite(GeneratedSprite::Shape::Disc, 255, 255, 255));
+    } else if (GeneratedSprite::IsGenerated(name)) {
+        if (const std::optional<GeneratedSprite> sprite = GeneratedSprite::FromName(name)) texture = Generate(*sprite);
+    } else {
+        texture = LoadFile(name);
+    }
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* raw = texture.get();
     textures_.emplace(std::string(name), std::move(texture));
     return raw;
 }
 
-TexturePtr SdlSprites::Generate(std::string_view name) {
-    if (name != "Circle" && name != "Knob" && name != "Disc") return nullptr;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kDiscSize, kDiscSize, 32, SDL_PIXELFORMAT_ARGB8888));
+TexturePtr SdlSprites::Generate(const GeneratedSprite& sprite) {
+    std::vector<std::uint8_t> pixels = sprite.Pixels();
+    constexpr int size = GeneratedSprite::kSize;
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
-    auto* pixels = static_cast<Uint32*>(surface->pixels);
-    const float r = kDiscSize * 0.5f;
-    for (int y = 0; y < kDiscSize; ++y) {
-        for (int x = 0; x < kDiscSize; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
-            // One pixel of soft edge keeps the disc round when it is scaled.
-            const float alpha = std::clamp(r - d, 0.0f, 1.0f);
-            const auto a = static_cast<Uint32>(std::lround(alpha * 255.0f));
-            pixels[y * (surface->pitch / 4) + x] = (a << 24) | 0x00FFFFFFu;
-        }
-    }
     return TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get()));
 }
 

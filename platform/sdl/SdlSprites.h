@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/GeneratedSprite.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace engine::sdl {
 
-// "Circle" (also "Knob", "Disc") is a generated disc; any other name is a PNG under data/ as
-// data/sprites/NAME.png, data/NAME.png or data/NAME. A name with no file is one log line and the image
-// is drawn as a plain rectangle of its colour.
+// "Circle" (also "Knob", "Disc") is a generated white disc and "Gen/<Shape>/<RRGGBB>" a generated
+// coloured shape; any other name is a PNG under data/ as data/sprites/NAME.png, data/NAME.png or
+// data/NAME. A name with no file (or a malformed "Gen/" name) is one log line and the image is drawn as a
+// plain rectangle of its colour.
 class SdlSprites {
   public:
     explicit SdlSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -20,7 +22,7 @@ class SdlSprites {
     SDL_Texture* Get(std::string_view name);
 
   private:
-    TexturePtr Generate(std::string_view name);
+    TexturePtr Generate(const GeneratedSprite& sprite);
     TexturePtr LoadFile(std::string_view name);
 
     SDL_Renderer* renderer_;

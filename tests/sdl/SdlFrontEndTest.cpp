@@ -4,18 +4,22 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameComponents.h"
+#include "battle/camera/CameraControl.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/GeneratedSprite.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "sdl/XvfbServer.h"
 #include "support/ChildProcess.h"
@@ -55,8 +59,9 @@ Probe AtTile(const engine::Scene& scene, const std::string& path) {
     return p;
 }
 
-// The middle of a graphic, in the colour the interface gives it this frame.
-Probe AtGraphic(const engine::Scene& scene, const std::string& path) {
+// A point of a graphic (by default its middle; fx and fy from its left and bottom edges, 0 to 1), in the
+// colour the interface gives it this frame.
+Probe AtGraphic(const engine::Scene& scene, const std::string& path, float fx = 0.5f, float fy = 0.5f) {
     Probe p;
     p.what = path;
     const engine::SceneObject* o = scene.Find(path);
@@ -64,10 +69,25 @@ Probe AtGraphic(const engine::Scene& scene, const std::string& path) {
     const engine::Graphic* g = o->GetComponent<engine::Graphic>();
     for (const engine::UiDrawItem& item : engine::Canvas::BuildDrawList()) {
         if (item.graphic != g) continue;
-        p.x = static_cast<int>(item.screenRect.center().x);
-        p.y = static_cast<int>(item.screenRect.center().y);
+        p.x = static_cast<int>(item.screenRect.x + fx * item.screenRect.width);
+        p.y = static_cast<int>(item.screenRect.y + fy * item.screenRect.height);
         SetExpected(p, item.color);
     }
+    return p;
+}
+
+// The middle of an image whose sprite is generated ("Gen/<Shape>/<RRGGBB>"): the shape's colour under
+// the image's tint.
+Probe AtGeneratedSprite(const engine::Scene& scene, const std::string& path) {
+    Probe p = AtGraphic(scene, path);
+    const engine::SceneObject* o = scene.Find(path);
+    const engine::Image* image = o ? o->GetComponent<engine::Image>() : nullptr;
+    const std::string sprite = image ? image->sprite : "";
+    const std::optional<engine::Color> shape = engine::Color::FromHex(sprite.substr(sprite.rfind('/') + 1));
+    p.what += " (" + sprite + ")";
+    if (!engine::GeneratedSprite::IsGenerated(sprite) || !shape) return Probe{p.what};
+    const float channels[3] = {shape->r, shape->g, shape->b};
+    for (int i = 0; i < 3; ++i) p.rgb[i] = static_cast<int>(std::lround(p.rgb[i] * channels[i]));
     return p;
 }
 
@@ -194,6 +214,35 @@ TEST_F(SdlFrontEndTest, GreyscaleCameraTurnsTheBoardGreyButNotTheInterface) {
     ASSERT_NE(probes[0].rgb[0], probes[0].rgb[2]);
     for (int& c : probes[0].rgb) c = luminance;
     ExpectColours(Screenshot("RenderGreyscale", probes, assets), probes, 2);
+}
+
+TEST_F(SdlFrontEndTest, UnitCardTooltipCardAndYesNoPanelShowInTheirColours) {
+    std::vector<Probe> probes;
+    {
+        engine::Engine e;
+        norvane::RegisterGameComponents();
+        norvane::CameraControl::CameraOccupe = false;
+        ASSERT_TRUE(e.scenes().LoadNow("UiCardsSmoke"));
+        e.Step(1.0 / 60.0);
+        const engine::Scene& s = e.scene();
+        // The dialog dims what lies under it: black at the overlay's alpha over the camera's ground.
+        Probe dimmed = AtGraphic(s, "Canvas/ModalPanel/Panel", 0.2f, 0.8f);
+        const engine::Color ground = engine::Camera::main()->backgroundColor;
+        const engine::Color overlay = s.Find("Canvas/ModalPanel/Panel")->GetComponent<engine::Graphic>()->color;
+        SetExpected(dimmed, ground * (1.0f - overlay.a) + overlay * overlay.a);
+        probes = {// The card's ground away from its labels, its portrait and the critical hit's icon.
+                  AtGraphic(s, "Canvas/UnitInfoTooltip", 0.9f, 0.05f),
+                  AtGeneratedSprite(s, "Canvas/UnitInfoTooltip/Portrait"),
+                  AtGeneratedSprite(s, "Canvas/UnitInfoTooltip/Icones/ItemButton1/Image"),
+                  // The tooltip card beside its button, below its text.
+                  AtGraphic(s, "TooltipCanvas/TooltipCard", 0.95f, 0.1f), AtGraphic(s, "Canvas/Aide"),
+                  // Both buttons of the dialog beside their words, and the dimmed ground.
+                  AtGraphic(s, "Canvas/ModalPanel/Panel/Yes", 0.1f, 0.5f),
+                  AtGraphic(s, "Canvas/ModalPanel/Panel/No", 0.9f, 0.5f), dimmed};
+    }
+    for (const Probe& p : probes) ASSERT_TRUE(p.x > 0 || p.y > 0) << p.what << " is not shown";
+
+    ExpectColours(Screenshot("UiCardsSmoke", probes), probes);
 }
 
 struct GlyphRun {

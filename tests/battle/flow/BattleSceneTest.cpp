@@ -86,7 +86,7 @@ TEST_F(BattleSceneTest, EndTurnTicksThenHandsTheTurnToTheComputerWhichHandsItBac
     EXPECT_FALSE(FactionManager::IsPlayerTurn());
 
     events_.clear();
-    ASSERT_TRUE(RunUntil([] { return FactionManager::IsPlayerTurn(); }));
+    ASSERT_TRUE(RunUntil([] { return FactionManager::IsPlayerTurn(); }, 5000));
     EXPECT_EQ(events_, (std::vector<std::string>{"iterate", "finDuTour", "debut:0"}));
     EXPECT_NE(GameControl::selectedUnit.get(), nullptr);
     EXPECT_EQ(TurnControl::instance->currentTurnID, 2);
@@ -100,7 +100,7 @@ TEST_F(BattleSceneTest, TheComputerWaitsForTheActionGateBeforeEndingItsTurn) {
     Frames(10);
     EXPECT_FALSE(FactionManager::IsPlayerTurn());
     TurnControl::ActionCompleted(0);
-    ASSERT_TRUE(RunUntil([] { return FactionManager::IsPlayerTurn(); }));
+    ASSERT_TRUE(RunUntil([] { return FactionManager::IsPlayerTurn(); }, 5000));
 }
 
 TEST_F(BattleSceneTest, LosingTheLastUnitReportsTheWinnerAndGameOverRunsOnce) {
