@@ -6,4 +6,6 @@ void AbilityManagerFaction::Awake() {
     if (!instance) instance = this;
 }
 
+void AbilityManagerFaction::PerkUnlockNewAbility(int) {}
+
 }  // namespace norvane

@@ -18,6 +18,8 @@ class AbilityManagerFaction : public engine::Component {
     void Awake() override;
     // Called by the battle controller's start routine just before play starts.
     static void StartCounter() {}
+    // A perk-bought faction ability joins the player factions' pools.
+    static void PerkUnlockNewAbility(int ID);
 };
 
 }  // namespace norvane

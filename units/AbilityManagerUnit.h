@@ -22,6 +22,12 @@ class AbilityManagerUnit : public engine::Component {
     void Awake() override;
     // Called by the battle controller while the battle is created.
     void Init();
+    // Gives a perk-bought ability to the units on the board; the units made later get it from the perk
+    // tables. Nothing to give until the unit-ability database exists.
+    static void PerkUnlockNewAbility(int unitID, int abID) {
+        (void)unitID;
+        (void)abID;
+    }
 };
 
 }  // namespace norvane

@@ -5,6 +5,7 @@
 #include "units/AbilityManagerUnit.h"
 #include "units/AudioManager.h"
 #include "units/AutoDestroyObject.h"
+#include "units/Campaign_WinningReward.h"
 #include "units/DamageTable.h"
 #include "units/ObjectPoolManager.h"
 #include "units/SelfDeactivator.h"
@@ -83,6 +84,8 @@ void RegisterUnitComponents() {
         .Field("ChargeSound", &Unit::ChargeSound)
         .Field("ContreAttSound", &Unit::ContreAttSound)
         .Field("RewindSound", &Unit::RewindSound)
+        .Field("TimeEffect", &Unit::TimeEffect)
+        .Field("PetitMonstre", &Unit::PetitMonstre)
         .Field("TypeChargeParticles", &Unit::TypeChargeParticles)
         .Field("MVTeffect", &Unit::MVTeffect)
         .Field("CHARGEeffect", &Unit::CHARGEeffect)
@@ -167,8 +170,11 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<PerkManager>("PerkManager")
         .Field("singleLevelOnly", &PerkManager::singleLevelOnly)
         .Field("saveProgress", &PerkManager::saveProgress)
+        .Field("unavailableIDList", &PerkManager::unavailableIDList)
+        .Field("purchasedIDList", &PerkManager::purchasedIDList)
         .Field("perkCurrency", &PerkManager::perkCurrency)
         .Field("currencyGainOnWin", &PerkManager::currencyGainOnWin);
+    ComponentRegistry::Register<Campaign_WinningReward>("Campaign_WinningReward");
 
     ComponentRegistry::Register<AbilityManagerUnit>("AbilityManagerUnit");
     ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction");

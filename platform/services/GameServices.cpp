@@ -1,9 +1,39 @@
 #include "platform/services/GameServices.h"
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "platform/Paths.h"
+#include "platform/PrefStore.h"
+
 namespace engine {
+
+namespace {
+
+// The local profile's file, reopened when the user-data folder changes.
+PrefStore& Profile() {
+    static std::unique_ptr<PrefStore> store;
+    static std::filesystem::path openedAt;
+    const std::filesystem::path path = Paths::UserDataDir() / "local_game_services.db";
+    if (!store || openedAt != path) {
+        store = std::make_unique<PrefStore>();
+        store->Open(path);
+        openedAt = path;
+    }
+    return *store;
+}
+
+std::string UnlockedKey(std::string_view id) {
+    return "unlocked:" + std::string(id);
+}
+
+std::string StepsKey(std::string_view id) {
+    return "steps:" + std::string(id);
+}
+
+}  // namespace
 
 bool GameServices::IsAuthenticated() {
     return authenticated_;
@@ -15,6 +45,30 @@ void GameServices::SignInLocal() {
 
 void GameServices::SignOutLocal() {
     authenticated_ = false;
+}
+
+bool GameServices::ReportAchievement(std::string_view id) {
+    if (!authenticated_) return false;
+    PrefStore& p = Profile();
+    p.SetInt(UnlockedKey(id), 1);
+    p.Save();
+    return true;
+}
+
+bool GameServices::IsAchievementUnlocked(std::string_view id) {
+    return Profile().GetInt(UnlockedKey(id), 0) == 1;
+}
+
+bool GameServices::IncrementAchievement(std::string_view id, int steps) {
+    if (!authenticated_) return false;
+    PrefStore& p = Profile();
+    p.SetInt(StepsKey(id), p.GetInt(StepsKey(id), 0) + steps);
+    p.Save();
+    return true;
+}
+
+int GameServices::GetAchievementSteps(std::string_view id) {
+    return Profile().GetInt(StepsKey(id), 0);
 }
 
 namespace {
@@ -30,9 +84,8 @@ const std::map<std::string, int, std::less<>>& StepCounts() {
     return steps;
 }
 
-std::map<std::string, double, std::less<>>& Progress() {
-    static std::map<std::string, double, std::less<>> progress;
-    return progress;
+std::string ProgressKey(std::string_view id) {
+    return "progress:" + std::string(id);
 }
 
 }  // namespace
@@ -44,17 +97,14 @@ int GameServices::GetAchievementStepCount(std::string_view id) {
 
 bool GameServices::ReportProgress(std::string_view id, double percent) {
     if (!authenticated_) return false;
-    Progress()[std::string(id)] = percent;
+    PrefStore& p = Profile();
+    p.SetFloat(ProgressKey(id), static_cast<float>(percent));
+    p.Save();
     return true;
 }
 
 double GameServices::GetProgress(std::string_view id) {
-    const auto it = Progress().find(id);
-    return it == Progress().end() ? 0.0 : it->second;
-}
-
-void GameServices::ResetProgress() {
-    Progress().clear();
+    return Profile().GetFloat(ProgressKey(id), 0.0f);
 }
 
 }  // namespace engine
