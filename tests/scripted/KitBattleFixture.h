@@ -33,6 +33,8 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     const fs::path scene = testing_support::EngineTestData() / "battle" / "KitBattle.json";
     for (const char* name : {"KitBattle", "KitBattle_7"})
         fs::create_symlink(scene, dir / "scenes" / (std::string(name) + ".json"));
+    // The kit on a hex board with the blank battle script.
+    fs::create_symlink(testing_support::EngineTestData() / "battle" / "HookBattle.json", dir / "scenes" / "HookBattle.json");
     return dir;
 }
 
