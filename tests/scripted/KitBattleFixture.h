@@ -33,8 +33,10 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     const fs::path scene = testing_support::EngineTestData() / "battle" / "KitBattle.json";
     for (const char* name : {"KitBattle", "KitBattle_7"})
         fs::create_symlink(scene, dir / "scenes" / (std::string(name) + ".json"));
-    // The kit on a hex board with the blank battle script.
-    fs::create_symlink(testing_support::EngineTestData() / "battle" / "HookBattle.json", dir / "scenes" / "HookBattle.json");
+    // The kit on a hex board with the blank battle script, without and with manual deployment.
+    for (const char* name : {"HookBattle", "HookDeploy"})
+        fs::create_symlink(testing_support::EngineTestData() / "battle" / (std::string(name) + ".json"),
+                           dir / "scenes" / (std::string(name) + ".json"));
     return dir;
 }
 
