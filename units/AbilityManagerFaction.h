@@ -20,6 +20,10 @@ class AbilityManagerFaction : public engine::Component {
     static void StartCounter() {}
     // A perk-bought faction ability joins the player factions' pools.
     static void PerkUnlockNewAbility(int ID);
+    // No faction ability can be selected until the faction abilities exist: always none (-1).
+    static int GetSelectedAbilityID() { return -1; }
+    // Nothing is ever selected yet, so there is nothing to cancel.
+    static void ClearSelectedAbility() {}
 };
 
 }  // namespace norvane

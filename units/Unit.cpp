@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/board/GridManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/DataUnit.h"
@@ -481,8 +482,10 @@ void Unit::OnIterateAbilityCooldown() {
 }
 
 void Unit::ClearSelectedAbility() {
+    if (selectedAbilityID < 0) return;
     selectedAbilityID = -1;
-    requireTargetSelection = false;
+    GridManager::ClearTargetMode();
+    if (onUnitSelectedE.HasSubscribers()) onUnitSelectedE.Raise(this);
 }
 
 void Unit::Select() {
