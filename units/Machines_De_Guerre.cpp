@@ -118,6 +118,27 @@ void Machines_De_Guerre::OnRefreshButtons() {
     }
 }
 
+void Machines_De_Guerre::OnAbilityButton() {
+    if (!ValidType()) return;
+    Show(PanelMachinedeGuerre, true);
+    EtatBouton = true;
+    engine::Ref<Machines_De_Guerre> self = this;
+    GridManager::AbilityTargetMode(At(AOE, TypeMachine, 0), _TargetType::AllTile, [self](Tile* tile) {
+        if (Machines_De_Guerre* m = self.get()) m->MonCallBack(tile);
+    });
+    OnRefreshButtons();
+    if (MonSonClick) AudioManager::PlaySound(MonSonClick);
+    Show(BoutonCancel, true);
+}
+
+void Machines_De_Guerre::CancelTir() {
+    GridManager::ClearTargetMode();
+    Show(PanelMachinedeGuerre, false);
+    EtatBouton = false;
+    Show(BoutonCancel, false);
+    OnRefreshButtons();
+}
+
 void Machines_De_Guerre::OnHoverAbilityButton() {
     Show(tooltipObj, true);
 }
