@@ -1,4 +1,4 @@
-// The faction-ability database "DB_Vyrn/FactionAbilityDB".
+// The faction-ability database asset "DB_Vyrn/FactionAbilityDB": the authored records, read once per run.
 #pragma once
 
 #include <vector>
@@ -9,8 +9,16 @@ namespace norvane {
 
 class FactionAbilityDB {
   public:
-    // Localised copies of the database entries, in order.
+    std::vector<FactionAbility> factionAbilityList;
+
+    // Null, with the log line "no object", when the asset is missing or unreadable.
+    static FactionAbilityDB* LoadDB();
+    // The database's own records (shared, not copied); empty without the asset.
+    static std::vector<FactionAbility>& Load();
+    // Writes the localised texts into the records, then returns default-valued copies of them.
     static std::vector<FactionAbility> LoadClone();
+    // Forgets the cached asset, so the next load reads it again.
+    static void Reset();
 };
 
 }  // namespace norvane

@@ -193,6 +193,7 @@ class Unit : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // The cooldown relay of the ability manager and the end-of-turn snapshot, while the unit is enabled.
     void OnEnable() override;
     void OnDisable() override;
     // Gives back a gate hold of a counter-attack that the unit's removal cut short.
@@ -334,8 +335,12 @@ class Unit : public engine::Component {
     void SetAnimation(UnitAnimation* anim);
     void DisableAnimation() { unitAnim.reset(); }
 
-    // Builds the ability list from the perk unlocks; the abilities themselves come with the ability manager.
+    // The authored IDs, then those unlocked by perks, made into the unit's own ability copies.
     void InitUnitAbility();
+    UnitAbility& GetUnitAbility(int ID) { return abilityList[static_cast<std::size_t>(ID)]; }
+    int GetSelectedAbilityID() const { return selectedAbilityID; }
+    bool IsTargetRequired(int ID) const { return abilityList[static_cast<std::size_t>(ID)].requireTargetSelection; }
+    void OnIterateAbilityCooldown();
     void ClearSelectedAbility();
     void Select();
     static void Deselect();

@@ -1,27 +1,38 @@
-// A unit's ability, as the interface reads it: its record (an effect) with its icon and uses so far.
+// A unit's ability: the shared ability record with its kind and its owner.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "units/DurationCounter.h"
-#include "units/Effect.h"
-#include "units/PerkManager.h"
+#include "platform/Ref.h"
+#include "units/Ability.h"
 
 namespace norvane {
 
-class UnitAbility : public Effect {
-  public:
-    // Sprite name.
-    std::string icon;
-    int cooldown = 5;
-    // Running cooldown: on cooldown while its duration is above 0.
-    DurationCounter currentCD;
-    // Uses per battle; below 1 means unlimited.
-    int useLimit = -1;
-    int useCount = 0;
+class Unit;
 
-    // The cooldown with its perk modifier.
-    int GetCooldown() const { return cooldown + PerkManager::GetAbilityCD(prefabID, false); }
+class UnitAbility : public Ability {
+  public:
+    enum class _AbilityType : std::int32_t {
+        Generic = 0,
+        Teleport = 1,
+        SpawnNew = 2,
+        ScanFogOfWar = 3,
+        Permutation = 4,
+        Rewind = 5,
+    };
+
+    _AbilityType type = _AbilityType::Generic;
+    // Set when the ability is put into a unit's list.
+    engine::Ref<Unit> unit;
+
+    UnitAbility() { isFactionAbility = false; }
+
+    void SetUnit(Unit* owner);
+    // The refusal text, or "" when the owner may cast it now.
+    std::string IsAvailable() const;
+    // Without an owner.
+    UnitAbility Clone(bool useDefaultValue) const;
 };
 
 }  // namespace norvane

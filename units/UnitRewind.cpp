@@ -23,14 +23,6 @@
 
 namespace norvane {
 
-void Unit::OnEnable() {
-    GameControl::onFinDuTourE.Add(this, &Unit::OnFinDuTour);
-}
-
-void Unit::OnDisable() {
-    GameControl::onFinDuTourE.Remove(this, &Unit::OnFinDuTour);
-}
-
 void Unit::SaveTimeDatas() {
     LastTile = tile;
     LastRotation = thisT ? thisT->rotation() : transform().rotation();
