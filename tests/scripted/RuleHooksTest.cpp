@@ -49,7 +49,7 @@ Effect SleepEffect() {
 
 class RuleHooksTest : public KitBattleTest {
   protected:
-    RuleHooksTest() : KitBattleTest("HookBattle") {
+    explicit RuleHooksTest(const char* scene = "HookBattle") : KitBattleTest(scene) {
         engine::GameServices::SignInLocal();
         Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_18 = 0;
         Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_32 = 0;
@@ -428,6 +428,21 @@ TEST_F(RuleHooksTest, AVictoryCountsABattleAndHidesTheAdvisor) {
     EXPECT_FALSE(sb_->PanelAdvisor->activeSelf());
     EXPECT_FALSE(Unlocked(36));
 }
+
+class Battle2VictoryTest : public RuleHooksTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    Battle2VictoryTest() : RuleHooksTest("Campagne1_Bataille_2") {}
+};
+
+// Battle 2 won without (true) or with (false) a sleep cast.
+TEST_P(Battle2VictoryTest, WinningBattleTwoWithoutSleepUnlocksItsAchievement) {
+    PlayerTurn();
+    sb_->NoSommeil = GetParam();
+    GameControl::GameOver(0);
+    EXPECT_EQ(Unlocked(36), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(SleepCastOrNot, Battle2VictoryTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace kit_test

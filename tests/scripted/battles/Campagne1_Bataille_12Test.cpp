@@ -116,6 +116,7 @@ class Bataille12Test : public ::testing::Test {
 TEST_F(Bataille12Test, FromTheDeploymentToTheVictory) {
     EXPECT_EQ(SolidPlayerPrefs::GetInt("NumeroDerniereBatailleJouee", 0), 12);
     EXPECT_FALSE(sb_->MonEcranNoir->activeSelf());
+    EXPECT_GE(sb_->MesComp.size(), 7u);
     Seconds(0.5);
     Opening();
     EXPECT_EQ(UnitsOf(0).size(), 8u);
