@@ -709,7 +709,7 @@ void SupportBatailles::OnGameOver(int factionID) {
             Norvane_GameServices::Unlock_Simple_Achievement(36);
         Norvane_GameServices::Update_Achievement_NbrBatailles(1);
     }
-    if (PanelAdvisorGlobal) MasquePanelAdvisor();
+    SetActive(PanelAdvisorGlobal, false);
 }
 
 void SupportBatailles::MortPersonnage(Unit* MaUnit) {

@@ -421,11 +421,10 @@ TEST_F(RuleHooksTest, AComputerHealerOfAHeroTemplateDiesWithoutADefeat) {
 
 TEST_F(RuleHooksTest, AVictoryCountsABattleAndHidesTheAdvisor) {
     PlayerTurn();
-    sb_->AffichePanelAdvisor();
-    ASSERT_TRUE(sb_->PanelAdvisor->activeSelf());
+    ASSERT_TRUE(sb_->PanelAdvisorGlobal->activeSelf());
     GameControl::GameOver(0);
     EXPECT_EQ(Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_33, 1.0);
-    EXPECT_FALSE(sb_->PanelAdvisor->activeSelf());
+    EXPECT_FALSE(sb_->PanelAdvisorGlobal->activeSelf());
     EXPECT_FALSE(Unlocked(36));
 }
 

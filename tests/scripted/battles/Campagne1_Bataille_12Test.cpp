@@ -13,6 +13,7 @@
 #include "platform/InputFeed.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneLoader.h"
 #include "platform/Time.h"
 #include "platform/ui/UiTest.h"
 #include "scripted/SupportBatailles.h"
@@ -87,14 +88,16 @@ class Bataille12Test : public ::testing::Test {
         EXPECT_TRUE(cap.Contains("IntroBataille "));
     }
     // Deployment, the arrival and the opening lines: play is under way.
-    void Opening() {
+    void Opening(bool withPriestess = true) {
         Deploy();
         ASSERT_NE(script_->Cendor.get(), nullptr);
-        ASSERT_NE(script_->Pretresse.get(), nullptr);
+        ASSERT_EQ(script_->Pretresse.get() != nullptr, withPriestess);
         EXPECT_FALSE(script_->Cendor->object()->activeSelf());
         Seconds(4);
         EXPECT_TRUE(script_->Cendor->object()->activeSelf());
-        EXPECT_TRUE(script_->Pretresse->object()->activeSelf());
+        if (withPriestess) {
+            EXPECT_TRUE(script_->Pretresse->object()->activeSelf());
+        }
         CloseLine(0);
         Seconds(3);
         EXPECT_EQ(starts_, 0) << "the battle waits for the second line";
@@ -162,6 +165,24 @@ TEST_P(Bataille12DefeatTest, TheDeathOfTheHeroOrThePriestessLosesTheBattleThreeS
 }
 
 INSTANTIATE_TEST_SUITE_P(HeroOrPriestess, Bataille12DefeatTest, ::testing::Bool());
+
+TEST_F(Bataille12Test, WithoutThePriestessTheBattleOpensAndEndsAsUsual) {
+    Seconds(0.5);
+    auto& offer = FactionManager::GetFaction(0)->startingUnitList;
+    for (std::size_t i = 0; i < offer.size(); ++i)
+        if (offer[i]->prefabID == 35) {
+            engine::DestroyImmediate(offer[i]->object());
+            offer.erase(offer.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    Opening(false);
+    Seconds(3);
+    for (Unit* u : UnitsOf(1)) Kill(u);
+    CloseLine(2);
+    CloseLine(3);
+    Seconds(5.5);
+    EXPECT_EQ(winners_, std::vector<int>{0});
+}
 
 TEST_F(Bataille12Test, AHerosDeathAfterTheVictoryIsDeclaredChangesNothing) {
     Seconds(0.5);
