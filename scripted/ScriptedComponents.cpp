@@ -13,9 +13,9 @@
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
-#include "units/Unit.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
+#include "units/Unit.h"
 
 namespace norvane {
 

@@ -34,8 +34,8 @@
 #include "units/AudioManager.h"
 #include "units/FactionAbilityDB.h"
 #include "units/TextOverlay.h"
-#include "units/UnitAnimation.h"
 #include "units/Unit.h"
+#include "units/UnitAnimation.h"
 
 namespace norvane {
 
@@ -716,8 +716,7 @@ void SupportBatailles::MortPersonnage(Unit* MaUnit) {
     // Templates 0, 25 and 35 also serve as computer healers: only the player's side loses by a death.
     if (!MaUnit || MaUnit->factionID != 0 || defeatStarted_) return;
     const int t = MaUnit->prefabID;
-    const bool hero =
-        MaUnit->unitName == Localisation::Ltxt[309] || t == 0 || t == 25 || t == 35 || t == 41;
+    const bool hero = MaUnit->unitName == Localisation::Ltxt[309] || t == 0 || t == 25 || t == 35 || t == 41;
     if (!hero) return;
     defeatStarted_ = true;
     TurnControl::ActionCommenced();

@@ -26,7 +26,8 @@ class BatailleHistoire : public Campagne1_Bataille_vierge_script {
   protected:
     // The battle's number and the last lines of its opening and victory dialogues.
     BatailleHistoire(int numero, int derniereLigneIntro, int derniereLigneVictoire)
-        : numero_(numero), derniereLigneIntro_(derniereLigneIntro),
+        : numero_(numero),
+          derniereLigneIntro_(derniereLigneIntro),
           derniereLigneVictoire_(derniereLigneVictoire) {}
 
     // Where a battle finds its heroes at the opening; by default they are scene data.

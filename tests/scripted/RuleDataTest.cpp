@@ -69,9 +69,12 @@ TEST_F(RuleDataTest, RuleTemplatesCarryTheirNumbersAndTraits) {
         bool soothing, shoulder, mounted;
     };
     const Case cases[] = {
-        {"Units/HeroCendor", 42, 309, false, false, false},   {"Units/HighPriestess", 35, 327, true, false, false},
-        {"Units/Militiaman", 1, 301, false, true, false},     {"Units/Horseman", 2, 303, false, false, true},
-        {"Units/Invocateur", 22, 379, false, false, false},   {"Units/SmallImp", 44, 394, false, false, false},
+        {"Units/HeroCendor", 42, 309, false, false, false},
+        {"Units/HighPriestess", 35, 327, true, false, false},
+        {"Units/Militiaman", 1, 301, false, true, false},
+        {"Units/Horseman", 2, 303, false, false, true},
+        {"Units/Invocateur", 22, 379, false, false, false},
+        {"Units/SmallImp", 44, 394, false, false, false},
     };
     for (const Case& c : cases) {
         engine::SceneObject* o = engine::Instantiate(c.path);
@@ -96,7 +99,8 @@ TEST_F(RuleDataTest, RuleTemplatesCarryTheirNumbersAndTraits) {
             }
     EXPECT_TRUE(heal);
     EXPECT_TRUE(rewind);
-    EXPECT_EQ(engine::Instantiate("Units/Invocateur")->GetComponent<Unit>()->abilityIDList, std::vector<int>{10});
+    EXPECT_EQ(engine::Instantiate("Units/Invocateur")->GetComponent<Unit>()->abilityIDList,
+              std::vector<int>{10});
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(RuleHooksTest, AdjacentAlliesMarkTwoAndThreeAndLeaveWithTheUnitASleeperKe
     };
     const Step steps[] = {{1, false, 0, 0, 0}, {2, false, 1, 1, 0}, {3, false, 2, 0, 1}, {3, true, 0, 0, 0}};
     for (const Step& s : steps) {
-        for (int i = 0; i < s.allies; ++i) allies[static_cast<std::size_t>(i)]->SetNewTile(ring[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < s.allies; ++i)
+            allies[static_cast<std::size_t>(i)]->SetNewTile(ring[static_cast<std::size_t>(i)]);
         if (s.away) a->SetNewTile(T(1, 4));
         EXPECT_EQ(a->critique, s.critique) << s.allies << (s.away ? " away" : "");
         EXPECT_EQ(CountEffects(a, 5) - (HasSleep(a) ? 1 : 0), s.marks5) << s.allies;
@@ -194,7 +195,8 @@ TEST_F(RuleHooksTest, SoothingFireHealsWoundedAlliesAroundAndFiveUnlockTheAchiev
     Unit* p = Spawn("Units/HighPriestess", centre, 0);
     ASSERT_TRUE(p && p->FeuApaisant);
     std::vector<Unit*> around;
-    for (int i = 0; i < 5; ++i) around.push_back(Spawn("Units/Militiaman", ring[static_cast<std::size_t>(i)], 0));
+    for (int i = 0; i < 5; ++i)
+        around.push_back(Spawn("Units/Militiaman", ring[static_cast<std::size_t>(i)], 0));
     Unit* foe = Spawn("Units/SkirmisherOrc", ring[5], 1);
     // Units take their starting figures at their first frame.
     Step(1);
@@ -204,14 +206,17 @@ TEST_F(RuleHooksTest, SoothingFireHealsWoundedAlliesAroundAndFiveUnlockTheAchiev
         bool achievement;
     };
     for (const Case c : {Case{4, false}, Case{5, true}}) {
-        for (int i = 0; i < 5; ++i) around[static_cast<std::size_t>(i)]->HP = i < c.wounded ? 5 : around[static_cast<std::size_t>(i)]->GetFullHP();
+        for (int i = 0; i < 5; ++i)
+            around[static_cast<std::size_t>(i)]->HP =
+                i < c.wounded ? 5 : around[static_cast<std::size_t>(i)]->GetFullHP();
         texts_.clear();
         Moved(p);
         EXPECT_EQ(Unlocked(26), c.achievement) << c.wounded;
         Seconds(0.45);
         EXPECT_EQ(around[0]->HP, 5) << "healed only after half a second";
         Seconds(0.1);
-        for (int i = 0; i < c.wounded; ++i) EXPECT_EQ(around[static_cast<std::size_t>(i)]->HP, 6) << c.wounded;
+        for (int i = 0; i < c.wounded; ++i)
+            EXPECT_EQ(around[static_cast<std::size_t>(i)]->HP, 6) << c.wounded;
         EXPECT_EQ(foe->HP, 2);
         int soothing = 0;
         for (const std::string& t : texts_) soothing += t == Localisation::Ltxt[489] ? 1 : 0;

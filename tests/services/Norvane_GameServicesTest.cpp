@@ -78,7 +78,6 @@ TEST_F(Norvane_GameServicesTest, AchievementsAreKeptForASignedInPlayerOnlyAndOut
     engine::GameServices::SignOutLocal();
 }
 
-
 // Fresh in-memory counters for a test of the incremental achievements.
 void ResetCounters() {
     for (double* c : {&Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_18,
@@ -150,8 +149,8 @@ TEST_F(Norvane_GameServicesTest, CountersStayStillWhileNobodyIsSignedInOrInTheSt
     EXPECT_EQ(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_18"), 0.0);
     // The progress lost meanwhile is not made up later.
     Norvane_GameServices::Update_Achievement_NbrEnnemisTues(1);
-    EXPECT_NEAR(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_18"), Percent("NORVANE_ACHIEVEMENT_18", 1),
-                1e-4);
+    EXPECT_NEAR(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_18"),
+                Percent("NORVANE_ACHIEVEMENT_18", 1), 1e-4);
     engine::GameServices::SignOutLocal();
 }
 
