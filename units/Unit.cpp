@@ -469,10 +469,12 @@ void Unit::InitUnitAbility() {
 
 void Unit::OnEnable() {
     AbilityManagerUnit::onIterateAbilityCooldownE.Add(this, &Unit::OnIterateAbilityCooldown);
+    GameControl::onFinDuTourE.Add(this, &Unit::OnFinDuTour);
 }
 
 void Unit::OnDisable() {
     AbilityManagerUnit::onIterateAbilityCooldownE.Remove(this, &Unit::OnIterateAbilityCooldown);
+    GameControl::onFinDuTourE.Remove(this, &Unit::OnFinDuTour);
 }
 
 void Unit::OnIterateAbilityCooldown() {
