@@ -8,6 +8,7 @@
 #include "platform/Camera.h"
 #include "platform/services/GameServices.h"
 #include "support/ScopedUserData.h"
+#include "units/AbilityManagerUnit.h"
 #include "units/CombatFixture.h"
 
 namespace battle_test {
@@ -315,6 +316,36 @@ TEST_F(TurnBackTimeTest, AMonsterTurnsBackIntoItsSmallFormWhichKeepsTheTile) {
     EXPECT_EQ(TurnControl::actionInProgress, 0);
     EXPECT_FALSE(camera_->greyscale);
     EXPECT_TRUE(gateAlwaysHeld_);
+}
+
+TEST_F(TurnBackTimeTest, TheRewindAbilityTurnsAnAllyBackOnceTheCastHasLetGo) {
+    BattleSpec spec;
+    spec.factions = {{true, {"Units/Militiaman", "Units/Militiaman"}}, {false, {"Units/SkirmisherOrc"}}};
+    spec.withAI = false;
+    Build(spec);
+    engine::CreateObject("AbilityManagerUnit")->AddComponent<AbilityManagerUnit>()->Init();
+    StartPlay();
+    Unit* caster = UnitsOf(0)[0];
+    Unit* ally = UnitsOf(0)[1];
+    Place(caster, 1, 1);
+    Place(ally, 2, 3);
+    ally->SaveTimeDatas();
+    Place(ally, 3, 3);
+    ally->TimePath = {At(2, 3), At(3, 3)};
+    caster->abilityIDList = {4};
+    caster->abilityList.clear();
+    caster->InitUnitAbility();
+    ASSERT_EQ(caster->abilityList.size(), 1u);
+    ASSERT_EQ(caster->abilityList[0].type, UnitAbility::_AbilityType::Rewind);
+    GameControl::SelectUnit(caster);
+    ASSERT_EQ(caster->SelectAbility(0), "");
+    GridManager::OnTileCursorDown(At(3, 3));
+    ASSERT_TRUE(RunUntil([ally] { return ally->IsRewinding(); }, 200));
+    ASSERT_TRUE(RunUntil([ally] { return !ally->IsRewinding(); }, 2000));
+    EXPECT_EQ(ally->tile.get(), At(2, 3));
+    EXPECT_EQ(tbt_.raised, 1);
+    Frames(60);
+    EXPECT_EQ(TurnControl::actionInProgress, 0);
 }
 
 }  // namespace
