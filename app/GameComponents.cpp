@@ -8,9 +8,11 @@
 #include "battle/flow/FlowComponents.h"
 #include "campaign/CampaignComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "modes/ModesComponents.h"
 #include "scripted/ScriptedComponents.h"
 #include "services/ServicesComponents.h"
 #include "units/UnitComponents.h"
+#include "ui/BattleHudComponents.h"
 #include "ui/HudComponents.h"
 #include "ui/PanelComponents.h"
 #include "ui/WidgetComponents.h"
@@ -35,6 +37,8 @@ void RegisterGameComponents() {
     RegisterHudServices();
     RegisterWidgetComponents();
     RegisterPanelComponents();
+    RegisterModesComponents();
+    RegisterBattleHudComponents();
 }
 
 }  // namespace norvane

@@ -28,6 +28,16 @@ int SolidPlayerPrefs::GetInt(std::string_view key, int defaultVal) {
     return Store().GetInt(key, defaultVal);
 }
 
+std::optional<engine::PrefStore::AnyValue> SolidPlayerPrefs::GetValue(std::string_view key) {
+    Prepare();
+    return Store().GetValue(key);
+}
+
+void SolidPlayerPrefs::SetValue(std::string_view key, const engine::PrefStore::AnyValue& val) {
+    Prepare();
+    Store().SetValue(key, val);
+}
+
 void SolidPlayerPrefs::SetFloat(std::string_view key, float val) {
     Prepare();
     Store().SetFloat(key, val);

@@ -352,6 +352,13 @@ std::string PrefStore::GetString(std::string_view key, std::string_view defaultV
     return v ? *v : std::string(defaultValue);
 }
 
+std::optional<PrefStore::AnyValue> PrefStore::GetValue(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool PrefStore::HasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
     return values_.find(key) != values_.end();

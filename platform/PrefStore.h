@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <optional>
 #include <variant>
 
 struct sqlite3;
@@ -46,6 +47,10 @@ class PrefStore {
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
     bool HasKey(std::string_view key) const;
+    using AnyValue = std::variant<int, float, std::string>;
+    // The value under the key with its own type, for copying keys whose type the caller does not know.
+    std::optional<AnyValue> GetValue(std::string_view key) const;
+    void SetValue(std::string_view key, AnyValue value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
     // Clears memory at once; the file follows at the next Save.
     void DeleteAll();

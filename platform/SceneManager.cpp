@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/RenderSettings.h"
 #include "platform/SceneLoader.h"
+#include "platform/Time.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ bool SceneManager::LoadNow(std::string_view name) {
 
     engine_.scene().UnloadAll(false);
     active_ = std::string(name);
+    Time::s_.sceneLoadTime = Time::s_.time;
     settings_ = doc.contains("settings") ? doc["settings"] : nlohmann::json();
     RenderSettings::ApplySceneSettings(settings_);
     Log::Info("Scene '" + active_ + "' loaded");

@@ -17,6 +17,7 @@ struct TimeState {
     int64_t frame = 0;
     bool inFixed = false;
     double fixedAccumulator = 0.0;
+    double sceneLoadTime = 0.0;
 };
 }  // namespace detail
 
@@ -33,9 +34,12 @@ public:
     static void SetTimeScale(float scale) { s_.timeScale = scale < 0.0f ? 0.0f : scale; }
     static int64_t frameCount() { return s_.frame; }
     static bool inFixedStep() { return s_.inFixed; }
+    // Scaled seconds since the active scene was loaded (since start-up before any scene load).
+    static float timeSinceLevelLoad() { return static_cast<float>(s_.time - s_.sceneLoadTime); }
 
 private:
     friend class Engine;
+    friend class SceneManager;
     using State = detail::TimeState;
     static inline State s_{};
 };
