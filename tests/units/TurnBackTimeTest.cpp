@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/ui/Image.h"
+#include "ui/UnitOverlay.h"
 #include "platform/services/GameServices.h"
 #include "support/ScopedUserData.h"
 #include "units/AbilityManagerUnit.h"
@@ -161,8 +163,24 @@ TEST_F(TurnBackTimeTest, ARewindGivesBackTheTurnAndTellsTheHudOnce) {
     longEff.prefabID = 77;
     longEff.StartDurationCount();
     p_->effectList = {shortEff, longEff};
+    // The overlay's action icons come back; the second attack's only while its picture is shown.
+    UnitOverlay* overlay = engine::CreateObject("Overlay")->AddComponent<UnitOverlay>();
+    auto icon = [](const char* name, bool active) {
+        engine::SceneObject* o = engine::CreateObject(name);
+        o->SetActive(active);
+        return o->AddComponent<engine::Image>();
+    };
+    overlay->iconMVT = icon("IconMVT", false);
+    overlay->iconCBT = icon("IconCBT", false);
+    overlay->iconCBT2 = icon("IconCBT2", false);
+    overlay->SecondeAttaque = icon("SecondeAttaque", true);
+    overlay->SecondeAttaque->SetEnabled(false);
+    p_->MonUnitOverlay = overlay;
     GameControl::SelectUnit(p_);
     Rewind(p_);
+    EXPECT_TRUE(overlay->iconMVT->object()->activeSelf());
+    EXPECT_TRUE(overlay->iconCBT->object()->activeSelf());
+    EXPECT_FALSE(overlay->iconCBT2->object()->activeSelf());
 
     EXPECT_EQ(tbt_.raised, 1);
     EXPECT_FLOAT_EQ(tbt_.hp, 2.4f);
