@@ -20,7 +20,7 @@ namespace norvane {
 
 void AbilityManagerFaction::Awake() {
     instance = this;
-    facAbilityDBList = FactionAbilityDB::Load();
+    facAbilityDBList = &FactionAbilityDB::Load();
 }
 
 void AbilityManagerFaction::Start() {
@@ -76,7 +76,7 @@ FactionAbilityFaction* AbilityManagerFaction::PoolOf(int factionID) {
 // --- getters ---------------------------------------------------------------------------------------------
 
 const std::vector<FactionAbility>& AbilityManagerFaction::GetAbilityDBList() {
-    if (instance) return instance->facAbilityDBList;
+    if (instance && instance->facAbilityDBList) return *instance->facAbilityDBList;
     return FactionAbilityDB::Load();
 }
 
@@ -313,9 +313,9 @@ engine::Routine AbilityManagerFaction::ApplyAbilityEffect(FactionAbility ability
 void AbilityManagerFaction::PerkUnlockNewAbility(int ID) {
     AbilityManagerFaction* m = instance.get();
     if (!m) return;
-    auto it = std::find_if(m->facAbilityDBList.begin(), m->facAbilityDBList.end(),
-                           [ID](const FactionAbility& a) { return a.prefabID == ID; });
-    if (it == m->facAbilityDBList.end()) return;
+    const std::vector<FactionAbility>& db = GetAbilityDBList();
+    auto it = std::find_if(db.begin(), db.end(), [ID](const FactionAbility& a) { return a.prefabID == ID; });
+    if (it == db.end()) return;
     std::vector<Faction>* factions = FactionManager::GetFactionList();
     for (std::size_t p = 0; p < m->abilityFactionList.size(); ++p) {
         FactionAbilityFaction& pool = m->abilityFactionList[p];

@@ -28,7 +28,8 @@ class AbilityManagerFaction : public engine::Component {
 
     std::vector<FactionAbilityFaction> abilityFactionList;
     bool startWithFullEnergy = false;
-    std::vector<FactionAbility> facAbilityDBList;
+    // The database's own records, not copies (the toolbox writes their localised texts).
+    std::vector<FactionAbility>* facAbilityDBList = nullptr;
     int selectedAbilityID = -1;
     bool requireTargetSelection = false;
     DurationCounter counter;

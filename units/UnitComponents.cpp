@@ -220,7 +220,8 @@ void RegisterUnitComponents() {
         .Method("OnExitHoverAbilityButton", &M::OnExitHoverAbilityButton);
 
     ComponentRegistry::Register<AbilityManagerUnit>("AbilityManagerUnit");
-    ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction");
+    ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction")
+        .Field("startWithFullEnergy", &AbilityManagerFaction::startWithFullEnergy);
 }
 
 }  // namespace norvane

@@ -123,7 +123,7 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
     if (UnitOverlay* o = MonUnitOverlay.get()) {
         if (o->iconMVT) o->iconMVT->object()->SetActive(true);
         if (o->iconCBT) o->iconCBT->object()->SetActive(true);
-        if (o->iconCBT2 && o->SecondeAttaque && o->SecondeAttaque->object()->activeSelf())
+        if (o->iconCBT2 && o->SecondeAttaque && o->SecondeAttaque->enabled())
             o->iconCBT2->object()->SetActive(true);
     }
 

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/ui/Image.h"
+#include "ui/UnitOverlay.h"
 #include "platform/services/GameServices.h"
 #include "support/ScopedUserData.h"
+#include "units/AbilityManagerUnit.h"
 #include "units/CombatFixture.h"
 
 namespace battle_test {
@@ -160,8 +163,24 @@ TEST_F(TurnBackTimeTest, ARewindGivesBackTheTurnAndTellsTheHudOnce) {
     longEff.prefabID = 77;
     longEff.StartDurationCount();
     p_->effectList = {shortEff, longEff};
+    // The overlay's action icons come back; the second attack's only while its picture is shown.
+    UnitOverlay* overlay = engine::CreateObject("Overlay")->AddComponent<UnitOverlay>();
+    auto icon = [](const char* name, bool active) {
+        engine::SceneObject* o = engine::CreateObject(name);
+        o->SetActive(active);
+        return o->AddComponent<engine::Image>();
+    };
+    overlay->iconMVT = icon("IconMVT", false);
+    overlay->iconCBT = icon("IconCBT", false);
+    overlay->iconCBT2 = icon("IconCBT2", false);
+    overlay->SecondeAttaque = icon("SecondeAttaque", true);
+    overlay->SecondeAttaque->SetEnabled(false);
+    p_->MonUnitOverlay = overlay;
     GameControl::SelectUnit(p_);
     Rewind(p_);
+    EXPECT_TRUE(overlay->iconMVT->object()->activeSelf());
+    EXPECT_TRUE(overlay->iconCBT->object()->activeSelf());
+    EXPECT_FALSE(overlay->iconCBT2->object()->activeSelf());
 
     EXPECT_EQ(tbt_.raised, 1);
     EXPECT_FLOAT_EQ(tbt_.hp, 2.4f);
@@ -315,6 +334,36 @@ TEST_F(TurnBackTimeTest, AMonsterTurnsBackIntoItsSmallFormWhichKeepsTheTile) {
     EXPECT_EQ(TurnControl::actionInProgress, 0);
     EXPECT_FALSE(camera_->greyscale);
     EXPECT_TRUE(gateAlwaysHeld_);
+}
+
+TEST_F(TurnBackTimeTest, TheRewindAbilityTurnsAnAllyBackOnceTheCastHasLetGo) {
+    BattleSpec spec;
+    spec.factions = {{true, {"Units/Militiaman", "Units/Militiaman"}}, {false, {"Units/SkirmisherOrc"}}};
+    spec.withAI = false;
+    Build(spec);
+    engine::CreateObject("AbilityManagerUnit")->AddComponent<AbilityManagerUnit>()->Init();
+    StartPlay();
+    Unit* caster = UnitsOf(0)[0];
+    Unit* ally = UnitsOf(0)[1];
+    Place(caster, 1, 1);
+    Place(ally, 2, 3);
+    ally->SaveTimeDatas();
+    Place(ally, 3, 3);
+    ally->TimePath = {At(2, 3), At(3, 3)};
+    caster->abilityIDList = {4};
+    caster->abilityList.clear();
+    caster->InitUnitAbility();
+    ASSERT_EQ(caster->abilityList.size(), 1u);
+    ASSERT_EQ(caster->abilityList[0].type, UnitAbility::_AbilityType::Rewind);
+    GameControl::SelectUnit(caster);
+    ASSERT_EQ(caster->SelectAbility(0), "");
+    GridManager::OnTileCursorDown(At(3, 3));
+    ASSERT_TRUE(RunUntil([ally] { return ally->IsRewinding(); }, 200));
+    ASSERT_TRUE(RunUntil([ally] { return !ally->IsRewinding(); }, 2000));
+    EXPECT_EQ(ally->tile.get(), At(2, 3));
+    EXPECT_EQ(tbt_.raised, 1);
+    Frames(60);
+    EXPECT_EQ(TurnControl::actionInProgress, 0);
 }
 
 }  // namespace
