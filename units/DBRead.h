@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/ComponentRegistry.h"
 #include "units/UnitStat.h"
 
 namespace norvane {
@@ -24,6 +25,9 @@ void ReadField(const nlohmann::json& rec, const char* key, T& out, const char* a
     } else if constexpr (std::is_same_v<T, std::string>) {
         ok = it->is_string();
         if (ok) out = it->template get<std::string>();
+    } else if constexpr (std::is_same_v<T, engine::TemplateRef>) {
+        ok = it->is_string() || it->is_null();
+        if (it->is_string()) out.path = it->template get<std::string>();
     } else if constexpr (std::is_same_v<T, std::vector<int>>) {
         ok = it->is_array();
         for (const auto& v : *it) ok = ok && v.is_number_integer();
