@@ -48,6 +48,10 @@ class Unit : public engine::Component {
     static inline engine::Event<Unit*> OnUnitCompetenceE;
     // A unit taken off the board without dying.
     static inline engine::Event<Unit*> onUnitSuppE;
+    // What a rewind gave back: HP (negative when taken away), moves, attacks, abilities, a sleep removed,
+    // a monster form undone.
+    using TurnBackTimeUIHandler = engine::Event<float, bool, int, std::vector<UnitAbility>, bool, bool>;
+    static inline TurnBackTimeUIHandler onTurnBackTimeUIE;
 
     int RefTexte = 0;
     int prefabID = 0;
@@ -143,6 +147,15 @@ class Unit : public engine::Component {
     bool Freeze = false;
     int UtilisationRage = -1;
     bool TransformationMonstre = false;
+    // The rewind's snapshot, taken at the unit's start and at every end of the player's turns.
+    engine::Ref<Tile> LastTile;
+    engine::Quaternion LastRotation = engine::Quaternion::identity;
+    float LastHP = 0;
+    bool LastSommeil = false;
+    engine::TemplateRef TimeEffect;
+    engine::Ref<engine::SceneObject> MonTimeEffect;
+    // The small form a rewound monster turns back into.
+    engine::TemplateRef PetitMonstre;
     engine::Ref<SupportBatailles> support;
     // The template this unit was made from; army records name it.
     engine::TemplateRef prefab;
@@ -180,6 +193,9 @@ class Unit : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // The cooldown relay of the ability manager and the end-of-turn snapshot, while the unit is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     // Gives back a gate hold of a counter-attack that the unit's removal cut short.
     void OnDestroy() override;
 
@@ -319,13 +335,26 @@ class Unit : public engine::Component {
     void SetAnimation(UnitAnimation* anim);
     void DisableAnimation() { unitAnim.reset(); }
 
-    // Builds the ability list from the perk unlocks; the abilities themselves come with the ability manager.
+    // The authored IDs, then those unlocked by perks, made into the unit's own ability copies.
     void InitUnitAbility();
+    UnitAbility& GetUnitAbility(int ID) { return abilityList[static_cast<std::size_t>(ID)]; }
+    int GetSelectedAbilityID() const { return selectedAbilityID; }
+    bool IsTargetRequired(int ID) const { return abilityList[static_cast<std::size_t>(ID)].requireTargetSelection; }
+    void OnIterateAbilityCooldown();
     void ClearSelectedAbility();
     void Select();
     static void Deselect();
-    // Rewind snapshot: filled in by turn back time.
-    void SaveTimeDatas() {}
+    // Turn back time.
+    void SaveTimeDatas();
+    void OnFinDuTour();
+    void UnitRewindTime(bool Cendor);
+    engine::Routine EvenementRewind(engine::Ref<Tile> MaTileDestination, bool Cendor);
+    void SpawnTimeEffect();
+    void AppelAnimationTBT(float NBR_PV_RECOVERING, bool MOVE_RECOVERING, int NBR_ATTACKS_RECOVERING,
+                           const std::vector<UnitAbility>& ABILITIES_RECOVERING, bool SOMMEIL_RECOVERING,
+                           bool MONSTRE_RECOVERING);
+    void RestoreHP_TIME(float val);
+    bool IsRewinding() const { return rewindHold_; }
 
   private:
     engine::Routine Dead();
@@ -339,6 +368,10 @@ class Unit : public engine::Component {
     bool dead_ = false;
     // Gate actions held by counter-attacks of this unit not yet released.
     int counterHolds_ = 0;
+    // A rewind holds one gate action and the grey camera until it ends, or the unit goes.
+    bool rewindHold_ = false;
+    float rewindZoom_ = 0;
+    void EndRewindHold();
 };
 
 }  // namespace norvane

@@ -256,6 +256,7 @@ engine::Routine Unit::CounterRoutine(engine::Ref<Unit> attacker) {
 
 void Unit::OnDestroy() {
     for (; counterHolds_ > 0; --counterHolds_) TurnControl::ActionCompleted(0);
+    EndRewindHold();
 }
 
 // --- a hit lands -----------------------------------------------------------------------------------------
