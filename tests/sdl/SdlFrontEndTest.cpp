@@ -7,9 +7,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameComponents.h"
+#include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
@@ -29,6 +31,7 @@
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
 #include "ui/UnitOverlay.h"
+#include "ui/panels/UIUnitDeployment.h"
 #include "units/Unit.h"
 
 using testing_support::ChildProcess;
@@ -97,6 +100,16 @@ Probe AtGeneratedSprite(const engine::Scene& scene, const std::string& path) {
     const float channels[3] = {shape->r, shape->g, shape->b};
     for (int i = 0; i < 3; ++i) p.rgb[i] = static_cast<int>(std::lround(p.rgb[i] * channels[i]));
     return p;
+}
+
+// Plays the first frames of a battle scene in the test, as the window does with the same seed.
+bool PlayBattle(engine::Engine& e, const std::string& scene, int frames, int seed) {
+    norvane::RegisterGameComponents();
+    norvane::CameraControl::CameraOccupe = false;
+    engine::Random::InitState(seed);
+    if (!e.scenes().LoadNow(scene)) return false;
+    for (int i = 0; i < frames; ++i) e.Step(1.0 / 60.0);
+    return true;
 }
 
 struct Shot {
@@ -264,11 +277,7 @@ TEST_F(SdlFrontEndTest, OnAPlayerTurnEachUnitsOverlayDrawsItsHPFillBesideTheUnit
     std::vector<Probe> probes;
     {
         engine::Engine e;
-        norvane::RegisterGameComponents();
-        norvane::CameraControl::CameraOccupe = false;
-        engine::Random::InitState(kSeed);
-        ASSERT_TRUE(e.scenes().LoadNow("Bataille_Test"));
-        for (int i = 0; i < kFrames; ++i) e.Step(1.0 / 60.0);
+        ASSERT_TRUE(PlayBattle(e, "Bataille_Test", kFrames, kSeed));
         ASSERT_EQ(norvane::GameControl::GetGamePhase(), norvane::_GamePhase::Play);
         ASSERT_TRUE(norvane::FactionManager::IsPlayerTurn());
         for (const auto& ref : norvane::FactionManager::GetAllUnitsOfFaction(0)) {
@@ -296,6 +305,61 @@ TEST_F(SdlFrontEndTest, OnAPlayerTurnEachUnitsOverlayDrawsItsHPFillBesideTheUnit
     for (const Probe& p : probes) ASSERT_TRUE(p.x > 0 || p.y > 0) << p.what << " is not shown";
 
     ExpectColours(Screenshot("Bataille_Test", probes, "", kFrames, kSeed), probes);
+}
+
+TEST_F(SdlFrontEndTest, ManualDeploymentShowsItsPanelOverTheHighlightedDeploymentTiles) {
+    // The deployment step opens a quarter of a second into the battle; by this frame no unit is placed yet.
+    constexpr int kFrames = 45, kSeed = 7;
+    const std::string panel = "Vyrn_HexGrid/UIObject/MainCanvas/UnitDeployment";
+    const std::string board = "Vyrn_HexGrid/HexGrid/";
+    std::vector<Probe> probes;
+    {
+        engine::Engine e;
+        ASSERT_TRUE(PlayBattle(e, "DeploymentSmoke", kFrames, kSeed));
+        ASSERT_EQ(norvane::GameControl::GetGamePhase(), norvane::_GamePhase::UnitDeployment);
+        ASSERT_TRUE(norvane::UIUnitDeployment::isOn);
+        ASSERT_EQ(norvane::FactionManager::GetDeployingUnitList().size(), 7u);
+        const engine::Scene& s = e.scene();
+
+        // The panel's translucent ground at its lower left corner, where only the camera's ground lies
+        // under it: below the board's near edge and under no other graphic that shows.
+        Probe ground = AtGraphic(s, panel, 0.01f, 0.03f);
+        const engine::Vector3 nearEdge = engine::Camera::main()->WorldToScreenPoint(
+            s.Find(board + "Tile_0x0")->transform().position() + engine::Vector3(-0.5f, 0.0f, -0.5f));
+        ASSERT_LT(ground.y, nearEdge.y - 10.0f) << "the board reaches under the panel's corner";
+        const engine::Graphic* panelGraphic = s.Find(panel)->GetComponent<engine::Graphic>();
+        for (const engine::UiDrawItem& item : engine::Canvas::BuildDrawList())
+            if (item.graphic != panelGraphic && item.color.a > 0.0f &&
+                item.screenRect.Contains({static_cast<float>(ground.x), static_cast<float>(ground.y)}))
+                FAIL() << item.graphic->object()->name() << " covers the panel's corner";
+        const engine::Color c = panelGraphic->color;
+        ASSERT_LT(c.a, 1.0f);
+        SetExpected(ground, engine::Camera::main()->backgroundColor * (1.0f - c.a) + c * c.a);
+
+        // The highlighted deployment tile and an ordinary one farther right, away from the pointer at the
+        // window's middle.
+        const auto* deploy = s.Find(board + "Tile_1x6")->GetComponent<norvane::Tile>();
+        const auto* plain = s.Find(board + "Tile_6x6")->GetComponent<norvane::Tile>();
+        ASSERT_EQ(deploy->GetState(), norvane::_TileState::Range);
+        ASSERT_EQ(plain->GetState(), norvane::_TileState::Default);
+
+        probes = {ground,
+                  // The unit on offer: its slot's ground beside the icon, and the icon's picture.
+                  AtGraphic(s, panel + "/Slot0", 0.05f, 0.5f), AtGeneratedSprite(s, panel + "/Slot0/Image"),
+                  // The completion button left of its word.
+                  AtGraphic(s, panel + "/Terminer", 0.04f, 0.5f),
+                  AtTile(s, board + "Tile_1x6"), AtTile(s, board + "Tile_6x6")};
+        for (const char* opaque : {"/Slot0", "/Terminer"})
+            ASSERT_EQ(s.Find(panel + opaque)->GetComponent<engine::Graphic>()->color.a, 1.0f) << opaque;
+    }
+    for (const Probe& p : probes) ASSERT_TRUE(p.x > 0 || p.y > 0) << p.what << " is not shown";
+    // Neighbours in different colours, so that a panel or highlight missing from the picture cannot pass.
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{4, 5}})
+        ASSERT_NE(std::vector<int>(probes[a].rgb, probes[a].rgb + 3),
+                  std::vector<int>(probes[b].rgb, probes[b].rgb + 3))
+            << probes[a].what << " and " << probes[b].what;
+
+    ExpectColours(Screenshot("DeploymentSmoke", probes, "", kFrames, kSeed), probes);
 }
 
 struct GlyphRun {
