@@ -57,8 +57,10 @@ class AbilityManagerUnit : public engine::Component {
 
   private:
     void OnIterateTurn() { IterateAbilityCooldown(); }
-    engine::Routine _ApplyAbilityEffect(engine::Ref<Unit> srcUnit, engine::Ref<Tile> targetTile, int abilityIndex,
-                                        UnitAbility ability);
+    engine::Routine _ApplyAbilityEffect(engine::Ref<Unit> srcUnit, engine::Ref<Tile> targetTile, UnitAbility ability);
+    static void ApplyGeneric(Unit* caster, Tile* target, const UnitAbility& ability);
+    static void ApplySpawn(Unit* caster, Tile* target, const UnitAbility& ability);
+    static void ApplyPermutation(Unit* caster, Tile* target);
 };
 
 }  // namespace norvane

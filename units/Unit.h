@@ -142,6 +142,8 @@ class Unit : public engine::Component {
     int selectedAbilityID = -1;
     bool requireTargetSelection = false;
     engine::Ref<Tile> abilityTargetedTile;
+    // The effect routine of the unit's last cast, for a caller that waits for its end.
+    engine::RoutineHandle abilityEffectRoutine;
     engine::Transform* thisT = nullptr;
     engine::Ref<engine::SceneObject> thisObj;
     bool Freeze = false;
@@ -329,8 +331,8 @@ class Unit : public engine::Component {
     void UpdateVisibility(Tile* newTile);
     void HighlightUnit();
     void Rotate(const engine::Quaternion& rotation);
-    // An ability shot has landed: the ability's effect comes with casting.
-    void AbilityShootObjectHit(int unitAbilityID) { (void)unitAbilityID; }
+    // Starts the ability's effect on the targeted tile: at once, or when its shot lands.
+    void AbilityShootObjectHit(int abID);
     void SetAudio(UnitAudio* audio);
     void SetAnimation(UnitAnimation* anim);
     void DisableAnimation() { unitAnim.reset(); }
@@ -342,6 +344,17 @@ class Unit : public engine::Component {
     bool IsTargetRequired(int ID) const { return abilityList[static_cast<std::size_t>(ID)].requireTargetSelection; }
     void OnIterateAbilityCooldown();
     void ClearSelectedAbility();
+    // The player's selection (as the ability bar makes it) and cast; "" or a refusal text.
+    std::string SelectAbility(int ID);
+    void AbilityTargetSelected(Tile* tile);
+    // The computer's selection and cast, refused on the player's turn.
+    std::string AISelectAbility(int ID);
+    void AIAbilityTargetSelected(Tile* tile);
+    engine::Routine AbilityAttackRoutine(engine::Ref<Tile> targetTile, engine::Ref<Unit> targetUnit,
+                                         engine::TemplateRef shot, std::shared_ptr<AttackInstance> attInstance,
+                                         UnitAbility ability);
+    // Sends the unit back to its saved state; comes with turn back time, does nothing until then.
+    void UnitRewindTime(bool ability) { (void)ability; }
     void Select();
     static void Deselect();
     // Turn back time.
@@ -364,6 +377,9 @@ class Unit : public engine::Component {
     // True in the army-shop scenes, where units stand on no tile.
     static bool InShopScene();
     bool PerkTerms() const { return factionID == 0; }
+    // Price, cooldown, event, shot or effect and the after-cast limits of the selected ability.
+    void CastSelectedAbility(Tile* tile, bool player);
+    void EnterAbilityTargetMode(const UnitAbility& a);
 
     bool dead_ = false;
     // Gate actions held by counter-attacks of this unit not yet released.
