@@ -4,12 +4,16 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/services/GameServices.h"
 
 namespace norvane {
 
-// This build has no platform game services yet: nobody can be signed in, so there is nothing to report
-// and nothing is counted.
-void Norvane_GameServices::Unlock_Simple_Achievement(int) {}
+void Norvane_GameServices::Unlock_Simple_Achievement(int Numero) {
+    if (Support_Scenes::DRM_Free || !engine::GameServices::IsAuthenticated()) return;
+    const std::string id = "NORVANE_ACHIEVEMENT_" + std::to_string(Numero);
+    const bool ok = engine::GameServices::ReportAchievement(id);
+    engine::Log::Info("Achievement " + id + (ok ? " unlocked" : " not unlocked"));
+}
 
 void Norvane_GameServices::Update_Achievement_NbrSoins(int) {}
 

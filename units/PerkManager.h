@@ -1,12 +1,14 @@
-// The perk (banner) manager: the perk currency and the static modifier tables that unit getters (faction 0
-// only) and ability getters add to their values. The perk list and purchases join with the banner menu.
+// The perk (banner) manager: the perk list, currency and points, purchases and their stored progress, and
+// the static modifier tables that unit getters (faction 0 only) and ability getters add to their values.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "units/Perk.h"
 #include "units/PerkAbilityModifier.h"
 #include "units/PerkUnitModifier.h"
 
@@ -17,12 +19,18 @@ class PerkManager : public engine::Component {
     using UpdatePerkPointHandler = engine::Event<int>;
     static inline engine::Event<int> onPerkPointE;
     static inline engine::Event<int> onPerkCurrencyE;
+    using PerkPurchasedHandler = engine::Event<Perk*>;
+    static inline engine::Event<Perk*> onPerkPurchasedE;
 
     bool singleLevelOnly = false;
     bool saveProgress = false;
+    std::vector<int> unavailableIDList;
+    std::vector<int> purchasedIDList;
+    std::vector<Perk> perkList;
     int perkCurrency = 0;
     int currencyGainOnWin = 3;
     int perkPoint = 0;
+    std::vector<int> factionAbilityIDList;
     bool init = false;
 
     static inline engine::Ref<PerkManager> instance;
@@ -42,11 +50,32 @@ class PerkManager : public engine::Component {
     void Init();
 
     static bool IsOn() { return static_cast<bool>(instance); }
+    static std::vector<Perk>& GetPerkList();
+    static int GetPerkListCount() { return static_cast<int>(GetPerkList().size()); }
     static int GetPerkCurrency() { return instance ? instance->perkCurrency : 0; }
     static int GetPerkPoint() { return instance ? instance->perkPoint : 0; }
-    // A negative value adds; no bound.
+    // A negative value adds; no bound. Stored at once when the manager saves its progress, so a gain is
+    // never lost to a later scene or run.
     static void SpendCurrency(int val);
     static void GainPerkCurrencyOnVictory();
+    static std::vector<int> GetFactionAbilityIDList();
+    static Perk* GetPerk(int perkID);
+    static std::string IsPerkAvailable(int perkID);
+    static bool IsPerkPurchased(int perkID);
+    static std::string PurchasePerk(int perkID, bool useCurrency);
+    static std::string PurchasePerk(Perk& perk, bool useCurrency);
+    static void LoadPerkProgress();
+    static void SavePerkProgress();
+    static void ClearPerkProgress();
+    static void ClearPerks();
+    static void ResetPerkPoint();
+
+    std::string _PurchasePerk(Perk& perk, bool useCurrency);
+    void _LoadPerkProgress();
+    void _SavePerkProgress();
+    void _ClearPerkProgress();
+    void _ClearPerks();
+    void _ResetPerkPoint();
 
     static const PerkUnitModifier& GetUnitModifier(int prefabID);
     static const PerkAbilityModifier& GetUnitAbilityModifier(int prefabID);
@@ -124,6 +153,10 @@ class PerkManager : public engine::Component {
     static float GetAbilityAPPerTurn(int id, bool f) { return AbilityStat(&UnitStat::APPerTurn, id, f); }
 
   private:
+    static void AddStats(UnitStat& t, const UnitStat& s);
+    static void AddAbilityMods(PerkAbilityModifier& m, const Perk& p);
+    static std::string PerkKey(const Perk& p) { return "Vyrn_Perk_" + p.name; }
+
     template <class T>
     static T UnitTerm(T UnitStat::*field, int prefabID) {
         return globalUnitModifier.stats.*field + GetUnitModifier(prefabID).stats.*field;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/board/GridManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/DataUnit.h"
@@ -15,6 +16,7 @@
 #include "platform/SceneManager.h"
 #include "scripted/SupportBatailles.h"
 #include "services/Norvane_GameServices.h"
+#include "units/AbilityManagerUnit.h"
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"
 #include "units/TextOverlay.h"
@@ -460,14 +462,30 @@ bool Unit::IsDestroyed() const {
 // --- selection and abilities -----------------------------------------------------------------------------
 
 void Unit::InitUnitAbility() {
-    for (int id : PerkManager::GetUnitAbilityIDList(prefabID))
-        if (std::find(abilityIDList.begin(), abilityIDList.end(), id) == abilityIDList.end())
-            abilityIDList.push_back(id);
+    for (int id : PerkManager::GetUnitAbilityIDList(prefabID)) abilityIDList.push_back(id);
+    abilityList = AbilityManagerUnit::GetAbilityListBasedOnIDList(abilityIDList);
+    for (UnitAbility& a : abilityList) a.SetUnit(this);
+}
+
+void Unit::OnEnable() {
+    AbilityManagerUnit::onIterateAbilityCooldownE.Add(this, &Unit::OnIterateAbilityCooldown);
+    GameControl::onFinDuTourE.Add(this, &Unit::OnFinDuTour);
+}
+
+void Unit::OnDisable() {
+    AbilityManagerUnit::onIterateAbilityCooldownE.Remove(this, &Unit::OnIterateAbilityCooldown);
+    GameControl::onFinDuTourE.Remove(this, &Unit::OnFinDuTour);
+}
+
+void Unit::OnIterateAbilityCooldown() {
+    for (UnitAbility& a : abilityList) a.IterateCooldown();
 }
 
 void Unit::ClearSelectedAbility() {
+    if (selectedAbilityID < 0) return;
     selectedAbilityID = -1;
-    requireTargetSelection = false;
+    GridManager::ClearTargetMode();
+    if (onUnitSelectedE.HasSubscribers()) onUnitSelectedE.Raise(this);
 }
 
 void Unit::Select() {

@@ -48,6 +48,10 @@ class Unit : public engine::Component {
     static inline engine::Event<Unit*> OnUnitCompetenceE;
     // A unit taken off the board without dying.
     static inline engine::Event<Unit*> onUnitSuppE;
+    // What a rewind gave back: HP (negative when taken away), moves, attacks, abilities, a sleep removed,
+    // a monster form undone.
+    using TurnBackTimeUIHandler = engine::Event<float, bool, int, std::vector<UnitAbility>, bool, bool>;
+    static inline TurnBackTimeUIHandler onTurnBackTimeUIE;
 
     int RefTexte = 0;
     int prefabID = 0;
@@ -138,11 +142,22 @@ class Unit : public engine::Component {
     int selectedAbilityID = -1;
     bool requireTargetSelection = false;
     engine::Ref<Tile> abilityTargetedTile;
+    // The effect routine of the unit's last cast, for a caller that waits for its end.
+    engine::RoutineHandle abilityEffectRoutine;
     engine::Transform* thisT = nullptr;
     engine::Ref<engine::SceneObject> thisObj;
     bool Freeze = false;
     int UtilisationRage = -1;
     bool TransformationMonstre = false;
+    // The rewind's snapshot, taken at the unit's start and at every end of the player's turns.
+    engine::Ref<Tile> LastTile;
+    engine::Quaternion LastRotation = engine::Quaternion::identity;
+    float LastHP = 0;
+    bool LastSommeil = false;
+    engine::TemplateRef TimeEffect;
+    engine::Ref<engine::SceneObject> MonTimeEffect;
+    // The small form a rewound monster turns back into.
+    engine::TemplateRef PetitMonstre;
     engine::Ref<SupportBatailles> support;
     // The template this unit was made from; army records name it.
     engine::TemplateRef prefab;
@@ -180,6 +195,9 @@ class Unit : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // The cooldown relay of the ability manager and the end-of-turn snapshot, while the unit is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     // Gives back a gate hold of a counter-attack that the unit's removal cut short.
     void OnDestroy() override;
 
@@ -313,19 +331,43 @@ class Unit : public engine::Component {
     void UpdateVisibility(Tile* newTile);
     void HighlightUnit();
     void Rotate(const engine::Quaternion& rotation);
-    // An ability shot has landed: the ability's effect comes with casting.
-    void AbilityShootObjectHit(int unitAbilityID) { (void)unitAbilityID; }
+    // Starts the ability's effect on the targeted tile: at once, or when its shot lands.
+    void AbilityShootObjectHit(int abID);
     void SetAudio(UnitAudio* audio);
     void SetAnimation(UnitAnimation* anim);
     void DisableAnimation() { unitAnim.reset(); }
 
-    // Builds the ability list from the perk unlocks; the abilities themselves come with the ability manager.
+    // The authored IDs, then those unlocked by perks, made into the unit's own ability copies.
     void InitUnitAbility();
+    UnitAbility& GetUnitAbility(int ID) { return abilityList[static_cast<std::size_t>(ID)]; }
+    int GetSelectedAbilityID() const { return selectedAbilityID; }
+    bool IsTargetRequired(int ID) const { return abilityList[static_cast<std::size_t>(ID)].requireTargetSelection; }
+    void OnIterateAbilityCooldown();
     void ClearSelectedAbility();
+    // The player's selection (as the ability bar makes it) and cast; "" or a refusal text.
+    std::string SelectAbility(int ID);
+    void AbilityTargetSelected(Tile* tile);
+    // The computer's selection and cast, refused on the player's turn.
+    std::string AISelectAbility(int ID);
+    void AIAbilityTargetSelected(Tile* tile);
+    engine::Routine AbilityAttackRoutine(engine::Ref<Tile> targetTile, engine::Ref<Unit> targetUnit,
+                                         engine::TemplateRef shot, std::shared_ptr<AttackInstance> attInstance,
+                                         UnitAbility ability);
+    // Sends the unit back to its saved state; comes with turn back time, does nothing until then.
+    void UnitRewindTime(bool ability) { (void)ability; }
     void Select();
     static void Deselect();
-    // Rewind snapshot: filled in by turn back time.
-    void SaveTimeDatas() {}
+    // Turn back time.
+    void SaveTimeDatas();
+    void OnFinDuTour();
+    void UnitRewindTime(bool Cendor);
+    engine::Routine EvenementRewind(engine::Ref<Tile> MaTileDestination, bool Cendor);
+    void SpawnTimeEffect();
+    void AppelAnimationTBT(float NBR_PV_RECOVERING, bool MOVE_RECOVERING, int NBR_ATTACKS_RECOVERING,
+                           const std::vector<UnitAbility>& ABILITIES_RECOVERING, bool SOMMEIL_RECOVERING,
+                           bool MONSTRE_RECOVERING);
+    void RestoreHP_TIME(float val);
+    bool IsRewinding() const { return rewindHold_; }
 
   private:
     engine::Routine Dead();
@@ -335,10 +377,17 @@ class Unit : public engine::Component {
     // True in the army-shop scenes, where units stand on no tile.
     static bool InShopScene();
     bool PerkTerms() const { return factionID == 0; }
+    // Price, cooldown, event, shot or effect and the after-cast limits of the selected ability.
+    void CastSelectedAbility(Tile* tile, bool player);
+    void EnterAbilityTargetMode(const UnitAbility& a);
 
     bool dead_ = false;
     // Gate actions held by counter-attacks of this unit not yet released.
     int counterHolds_ = 0;
+    // A rewind holds one gate action and the grey camera until it ends, or the unit goes.
+    bool rewindHold_ = false;
+    float rewindZoom_ = 0;
+    void EndRewindHold();
 };
 
 }  // namespace norvane

@@ -8,6 +8,7 @@
 #include "battle/board/Tile.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "battle/flow/GateHold.h"
 #include "battle/flow/TurnControl.h"
 #include "foundation/Localisation.h"
 #include "platform/Log.h"
@@ -80,7 +81,8 @@ engine::Routine Unit::AttackRoutine(engine::Ref<Tile> targetTile, engine::Ref<Un
         FinishAction();
         co_return;
     }
-    TurnControl::ActionCommenced();
+    GateHold hold;
+    hold.Commence();
     aiming = true;
 
     co_await engine::NextFrame{};
@@ -101,7 +103,7 @@ engine::Routine Unit::AttackRoutine(engine::Ref<Tile> targetTile, engine::Ref<Un
         Shoot(shot, targetTile.get(), points[i].get(), attInstance, i + 1 == points.size());
         if (delayBetweenShootPoint > 0) co_await engine::WaitSeconds{delayBetweenShootPoint};
     }
-    TurnControl::ActionCompleted(0.15f);
+    hold.Complete(0.15f);
 
     co_await engine::WaitUntil{[] { return TurnControl::ClearToProceed(); }};
     if (Gone(targetUnit) && attackRemain == 0)
@@ -213,11 +215,20 @@ void Unit::Counter(Unit* targetUnit) {
 }
 
 engine::Routine Unit::CounterRoutine(engine::Ref<Unit> attacker) {
-    auto release = [this](float delay) {
-        if (counterHolds_ <= 0) return;
-        --counterHolds_;
-        TurnControl::ActionCompleted(delay);
-    };
+    // The hold Counter took; a routine stopped early (unit destroyed or disabled) gives it back as it goes.
+    struct CounterHold {
+        Unit* unit;
+        bool held = true;
+        void Release(float delay) {
+            if (!held) return;
+            held = false;
+            if (unit->counterHolds_ <= 0) return;
+            --unit->counterHolds_;
+            TurnControl::ActionCompleted(delay);
+        }
+        ~CounterHold() { Release(0); }
+    } hold{this};
+    auto release = [&hold](float delay) { hold.Release(delay); };
     // Clear but for this counter's own hold: the attack's shots have landed and its routine let go.
     co_await engine::WaitUntil{
         [] { return TurnControl::actionInProgress <= 1 && !TurnControl::CounterInProgress(); }};
@@ -256,6 +267,7 @@ engine::Routine Unit::CounterRoutine(engine::Ref<Unit> attacker) {
 
 void Unit::OnDestroy() {
     for (; counterHolds_ > 0; --counterHolds_) TurnControl::ActionCompleted(0);
+    EndRewindHold();
 }
 
 // --- a hit lands -----------------------------------------------------------------------------------------

@@ -5,6 +5,11 @@
 #include "units/AbilityManagerUnit.h"
 #include "units/AudioManager.h"
 #include "units/AutoDestroyObject.h"
+#include "units/Campaign_WinningReward.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "units/Machines_De_Guerre.h"
 #include "units/DamageTable.h"
 #include "units/ObjectPoolManager.h"
 #include "units/SelfDeactivator.h"
@@ -83,6 +88,8 @@ void RegisterUnitComponents() {
         .Field("ChargeSound", &Unit::ChargeSound)
         .Field("ContreAttSound", &Unit::ContreAttSound)
         .Field("RewindSound", &Unit::RewindSound)
+        .Field("TimeEffect", &Unit::TimeEffect)
+        .Field("PetitMonstre", &Unit::PetitMonstre)
         .Field("TypeChargeParticles", &Unit::TypeChargeParticles)
         .Field("MVTeffect", &Unit::MVTeffect)
         .Field("CHARGEeffect", &Unit::CHARGEeffect)
@@ -167,11 +174,54 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<PerkManager>("PerkManager")
         .Field("singleLevelOnly", &PerkManager::singleLevelOnly)
         .Field("saveProgress", &PerkManager::saveProgress)
+        .Field("unavailableIDList", &PerkManager::unavailableIDList)
+        .Field("purchasedIDList", &PerkManager::purchasedIDList)
         .Field("perkCurrency", &PerkManager::perkCurrency)
         .Field("currencyGainOnWin", &PerkManager::currencyGainOnWin);
+    ComponentRegistry::Register<Campaign_WinningReward>("Campaign_WinningReward");
+
+    using M = Machines_De_Guerre;
+    ComponentRegistry::Register<M>("Machines_De_Guerre")
+        .Field("MonSonClick", &M::MonSonClick)
+        .Field("MonSonAttack", &M::MonSonAttack)
+        .Field("tooltipObj", &M::tooltipObj)
+        .Field("lbTooltipName", &M::lbTooltipName)
+        .Field("lbTooltipDesp", &M::lbTooltipDesp)
+        .Field("lbTooltipMaxUtil", &M::lbTooltipMaxUtil)
+        .Field("lbTooltipCooldown", &M::lbTooltipCooldown)
+        .Field("lbTooltipvignette", &M::lbTooltipvignette)
+        .Field("ImageFond", &M::ImageFond)
+        .Field("MonBouton", &M::MonBouton)
+        .Field("imageIcon", &M::imageIcon)
+        .Field("coolDown", &M::coolDown)
+        .Field("TypeMachine", &M::TypeMachine)
+        .Field("MaMachine", &M::MaMachine)
+        .Field("ImagesFond", &M::ImagesFond)
+        .Field("Icones", &M::Icones)
+        .Field("Names", &M::Names)
+        .Field("Desps", &M::Desps)
+        .Field("CooldownsCourant", &M::CooldownsCourant)
+        .Field("AOE", &M::AOE)
+        .Field("Cooldowns", &M::Cooldowns)
+        .Field("NbrUtilisations", &M::NbrUtilisations)
+        .Field("Dispo", &M::Dispo)
+        .Field("Effet", &M::Effet)
+        .Field("DG", &M::DG)
+        .Field("DGperif", &M::DGperif)
+        .Field("MonSon", &M::MonSon)
+        .Field("MonAttente", &M::MonAttente)
+        .Field("MonDelai", &M::MonDelai)
+        .Field("DestructionDecors", &M::DestructionDecors)
+        .Field("PanelMachinedeGuerre", &M::PanelMachinedeGuerre)
+        .Field("BoutonCancel", &M::BoutonCancel)
+        .Method("OnAbilityButton", &M::OnAbilityButton)
+        .Method("CancelTir", &M::CancelTir)
+        .Method("OnHoverAbilityButton", &M::OnHoverAbilityButton)
+        .Method("OnExitHoverAbilityButton", &M::OnExitHoverAbilityButton);
 
     ComponentRegistry::Register<AbilityManagerUnit>("AbilityManagerUnit");
-    ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction");
+    ComponentRegistry::Register<AbilityManagerFaction>("AbilityManagerFaction")
+        .Field("startWithFullEnergy", &AbilityManagerFaction::startWithFullEnergy);
 }
 
 }  // namespace norvane

@@ -10,6 +10,7 @@
 #include "battle/board/Utilities.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "battle/flow/GateHold.h"
 #include "battle/flow/TurnControl.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -65,7 +66,8 @@ engine::Routine Unit::MoveRoutine(engine::Ref<Tile> targetTile) {
         co_return;
     }
 
-    TurnControl::ActionCommenced();
+    GateHold hold;
+    hold.Commence();
     if (UnitAnimation* a = unitAnim.get()) a->Move();
     if (UnitAudio* s = unitAudio.get()) s->Move();
 
@@ -131,7 +133,7 @@ engine::Routine Unit::MoveRoutine(engine::Ref<Tile> targetTile) {
         thisT->SetPosition(t->GetPos());
     }
     if (moved && onUnitFinDeMVTE.HasSubscribers()) onUnitFinDeMVTE.Raise(this);
-    TurnControl::ActionCompleted(0);
+    hold.Complete(0);
     FinishAction();
 }
 

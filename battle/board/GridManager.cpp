@@ -24,6 +24,7 @@
 #include "platform/Touch.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/Tutorial_script.h"
+#include "units/AbilityManagerFaction.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -39,6 +40,16 @@ constexpr int kCoverOverlayPool = 5;
 
 bool Holds(const TileList& list, const Tile* tile) {
     return tile && std::find(list.begin(), list.end(), tile) != list.end();
+}
+
+// Outside the tutorial every tile; inside it, the director's allowed tiles when it names any.
+bool TutorialAllows(const Tile* tile) {
+    if (engine::SceneManager::ActiveSceneName() != "Tutorial") return true;
+    engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
+    Tutorial_script* tuto = grid ? grid->GetComponent<Tutorial_script>() : nullptr;
+    if (!tuto) return true;
+    const TileList& allowed = tuto->GetTilesAutorisees();
+    return allowed.empty() || Holds(allowed, tile);
 }
 
 engine::SceneObject* MakeMarker(const engine::TemplateRef& tpl, engine::Transform* parent) {
@@ -301,6 +312,7 @@ void GridManager::HandleTouch() {
         return;
     }
     cursorPosition = engine::Input::mousePosition();
+    if (engine::Input::GetMouseButtonDown(1) && targetMode) _ClearTargetMode(true);
     if (gridColliderType == _GridColliderType::Individual) return;
     if (UIUtilities::IsCursorOnUI(-1)) {
         if (hoveredTile) ClearHoveredTile();
@@ -329,6 +341,7 @@ void GridManager::HandleTouch() {
             OnTileTouchDown();
         } else if (targetMode) {
             OnTileTouchDown();
+            _ClearTargetMode(true);
         } else {
             currentSelectTile = tile;
         }
@@ -346,7 +359,11 @@ void GridManager::OnTileTouchDown() {
 
 void GridManager::OnTileCursorDown(Tile* tile) {
     if (!tile) return;
-    tile->OnTouchMouseDown();
+    GridManager* gm = instance.get();
+    if (gm && gm->targetMode)
+        gm->targetModeTargetSelected(tile);
+    else
+        tile->OnTouchMouseDown();
 }
 
 void GridManager::OnTileAlt(Tile* tile) {
@@ -359,13 +376,7 @@ void GridManager::OnTile(Tile* tile) {
     GridManager* gm = instance.get();
     if (!gm || !tile || !FactionManager::IsPlayerTurn()) return;
 
-    if (engine::SceneManager::ActiveSceneName() == "Tutorial") {
-        engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-        if (Tutorial_script* tuto = grid ? grid->GetComponent<Tutorial_script>() : nullptr) {
-            const TileList& allowed = tuto->GetTilesAutorisees();
-            if (!allowed.empty() && !Holds(allowed, tile)) return;
-        }
-    }
+    if (!TutorialAllows(tile)) return;
 
     Unit* selected = GameControl::selectedUnit.get();
     Unit* occupant = tile->unit.get();
@@ -406,8 +417,10 @@ void GridManager::NewHoveredTile(Tile* tile) {
     else
         HideIndicator();
     gm->hoveredTile = tile;
-    // The ability area preview comes with the ability target mode.
-    if (gm->targetMode) return;
+    if (gm->targetMode) {
+        gm->SetTargetModeHoveredTile(tile);
+        return;
+    }
 
     const bool walkable = Holds(gm->walkableTileList, tile);
     Unit* selected = GameControl::selectedUnit.get();
@@ -441,6 +454,7 @@ void GridManager::ClearHoveredTile() {
     HideCoverOverlay();
     if (!gm->targetMode && onExitAttackableTileE.HasSubscribers()) onExitAttackableTileE.Raise();
     if (onExitWalkableTileE.HasSubscribers()) onExitWalkableTileE.Raise();
+    if (gm->targetMode) gm->ClearTargetModeHoveredTile();
 }
 
 void GridManager::SetWalkableHostileList(Tile* tile) {
@@ -624,6 +638,142 @@ void GridManager::SetupHostileInRangeforTile(Unit* unit, const TileList& tileLis
         }
         from->SetHostileInRange(std::move(inRange));
     }
+}
+
+// --- ability target mode ---------------------------------------------------------------------------------
+
+void GridManager::AbilityTargetMode(Tile* tile, int range, int AOE, _TargetType type,
+                                    TargetModeSelectedCallBack callBack, bool LOSok) {
+    if (GridManager* gm = instance.get()) gm->_AbilityTargetMode(tile, range, AOE, type, std::move(callBack), LOSok);
+}
+
+void GridManager::AbilityTargetMode(int AOE, _TargetType type, TargetModeSelectedCallBack callBack) {
+    if (GridManager* gm = instance.get()) gm->_AbilityTargetMode(nullptr, 0, AOE, type, std::move(callBack), true);
+}
+
+void GridManager::_AbilityTargetMode(Tile* tile, int range, int AOE, _TargetType type,
+                                     TargetModeSelectedCallBack callBack, bool LOSok) {
+    const _AbilityType kind = tile ? _AbilityType::Unit : _AbilityType::Command;
+    if (targetMode && targetModeAbilityType != kind) _ClearTargetMode(true);
+    targetModeAOE = AOE;
+    targetModeType = type;
+    targetModeCallBack = std::move(callBack);
+    targetMode = true;
+    ClearAllTile();
+    targetModeSrcTile_ = tile;
+    if (!tile) {
+        targetModeAbilityType = _AbilityType::Command;
+        return;
+    }
+    targetModeAbilityType = _AbilityType::Unit;
+    targetModeTileList = GetTilesWithinDistance(tile, range, false, false);
+    for (const auto& ref : targetModeTileList) {
+        Tile* t = ref.get();
+        if (t && (!LOSok || FogOfWar::InLOS(tile, t, false))) t->SetState(_TileState::Range);
+    }
+}
+
+void GridManager::ClearTargetMode() {
+    if (GridManager* gm = instance.get()) gm->_ClearTargetMode(false);
+}
+
+Tile* GridManager::TargetModeSourceTile() const {
+    if (Unit* u = GameControl::selectedUnit.get())
+        if (Tile* t = u->tile.get()) return t;
+    return targetModeSrcTile_.get();
+}
+
+bool GridManager::InRangeAndSight(Tile* tile) const {
+    Tile* src = TargetModeSourceTile();
+    return Holds(targetModeTileList, tile) && src && FogOfWar::InLOS(src, tile, false);
+}
+
+void GridManager::_ClearTargetMode(bool clearSelectedAbility) {
+    targetMode = false;
+    ClearTargetModeHoveredTile();
+    if (targetModeAbilityType == _AbilityType::Unit) {
+        const TileList range = std::move(targetModeTileList);
+        targetModeTileList = TileList();
+        for (const auto& t : range)
+            if (t) t->SetState(_TileState::Default);
+        // Its owner leaves target mode once more from inside: both passes end in the same state.
+        if (clearSelectedAbility)
+            if (Unit* u = GameControl::selectedUnit.get()) u->ClearSelectedAbility();
+    } else if (clearSelectedAbility) {
+        AbilityManagerFaction::ClearSelectedAbility();
+    }
+    if (onExitAttackableTileE.HasSubscribers()) onExitAttackableTileE.Raise();
+    Select(GameControl::selectedUnit.get());
+}
+
+void GridManager::targetModeTargetSelected(Tile* tile) {
+    if (!tile) return;
+    // A press waits for the gate like every other player action; target mode stays on meanwhile.
+    if (GameControl::GetGamePhase() != _GamePhase::Play || !TurnControl::ClearToProceed()) return;
+    if (!TutorialAllows(tile)) return;
+    if (targetModeAbilityType == _AbilityType::Unit) {
+        Unit* selected = GameControl::selectedUnit.get();
+        Tile* src = TargetModeSourceTile();
+        const bool seen = (selected && selected->prefabID == 26) || (src && FogOfWar::InLOS(src, tile, false));
+        if (!Holds(targetModeTileList, tile) || !seen) {
+            _ClearTargetMode(true);
+            return;
+        }
+    } else if (targetModeAbilityType != _AbilityType::Command) {
+        _ClearTargetMode(true);
+        return;
+    }
+    const int F = FactionManager::GetSelectedFactionID();
+    Unit* occupant = tile->unit.get();
+    bool pass = false;
+    switch (targetModeType) {
+        case _TargetType::AllUnit: pass = occupant != nullptr; break;
+        case _TargetType::HostileUnit: pass = occupant && occupant->factionID != F; break;
+        case _TargetType::FriendlyUnit: pass = occupant && occupant->factionID == F; break;
+        case _TargetType::AllTile:
+        case _TargetType::AnyFriendlyUnit:
+        case _TargetType::AnyHostileUnit: pass = true; break;
+        case _TargetType::Tile: pass = occupant == nullptr; break;
+    }
+    if (pass) TargetModeCallBack(tile);
+}
+
+void GridManager::TargetModeCallBack(Tile* tile) {
+    // The callee may enter target mode again: hand it a copy.
+    TargetModeSelectedCallBack callBack = targetModeCallBack;
+    if (callBack) callBack(tile);
+    _ClearTargetMode(true);
+}
+
+void GridManager::SetTargetModeHoveredTile(Tile* tile) {
+    ClearTargetModeHoveredTile();
+    if (!tile) return;
+    if (targetModeAbilityType == _AbilityType::Unit && !InRangeAndSight(tile)) return;
+    if (targetModeAOE > 0) targetModeHoveredTileList = GetTilesWithinDistance(tile, targetModeAOE, false, false);
+    if (!Holds(targetModeHoveredTileList, tile)) targetModeHoveredTileList.emplace_back(tile);
+    engine::MaterialPtr mat;
+    switch (targetModeType) {
+        case _TargetType::HostileUnit:
+        case _TargetType::AnyHostileUnit: mat = GetMatAbilityHostile(); break;
+        case _TargetType::FriendlyUnit:
+        case _TargetType::AnyFriendlyUnit: mat = GetMatAbilityFriendly(); break;
+        default: mat = GetMatAbilityAll(); break;
+    }
+    for (const auto& t : targetModeHoveredTileList)
+        if (t && t->walkable) t->SetMaterial(mat);
+    if (onHoverCompetenceTileE.HasSubscribers()) onHoverCompetenceTileE.Raise(tile);
+}
+
+void GridManager::ClearTargetModeHoveredTile() {
+    const TileList previewed = std::move(targetModeHoveredTileList);
+    targetModeHoveredTileList = TileList();
+    for (const auto& ref : previewed) {
+        Tile* t = ref.get();
+        if (!t) continue;
+        const bool range = targetModeAbilityType == _AbilityType::Unit && InRangeAndSight(t);
+        t->SetState(range ? _TileState::Range : _TileState::Default);
+    }
+    if (onExitCompetenceTileE.HasSubscribers()) onExitCompetenceTileE.Raise();
 }
 
 // --- units leaving the board -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // damage shown on those hostiles.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "battle/board/Grid.h"
@@ -16,6 +17,7 @@
 #include "platform/Material.h"
 #include "platform/Ref.h"
 #include "platform/Vector3.h"
+#include "units/TargetType.h"
 
 namespace norvane {
 
@@ -36,6 +38,8 @@ class GridManager : public engine::Component {
     using ExitCompetenceHandler = engine::Event<>;
     using HoverTileHandler = engine::Event<Tile*>;
     using ExitTileHandler = engine::Event<>;
+    // Receives the tile chosen in ability target mode.
+    using TargetModeSelectedCallBack = std::function<void(Tile*)>;
 
     static inline engine::Event<Tile*> onHoverAttackableTileE;
     static inline engine::Event<> onExitAttackableTileE;
@@ -94,8 +98,14 @@ class GridManager : public engine::Component {
     engine::Vector3 pickTmpVector;
     // The empty tile of a first tap, waiting for a second one.
     engine::Ref<Tile> currentSelectTile;
-    // Ability target mode; nothing turns it on yet.
+    // Ability target mode: a unit ability aimed within a range of its caster, or a command aimed anywhere.
+    _AbilityType targetModeAbilityType = _AbilityType::Unit;
     bool targetMode = false;
+    int targetModeAOE = 0;
+    _TargetType targetModeType = _TargetType::AllUnit;
+    TileList targetModeTileList;
+    TileList targetModeHoveredTileList;
+    TargetModeSelectedCallBack targetModeCallBack;
     // The deployment tiles of the faction now deploying.
     TileList currentDeployableTileList;
 
@@ -168,6 +178,22 @@ class GridManager : public engine::Component {
     static void OnTileAlt(Tile* tile);
     static void NewHoveredTile(Tile* tile);
     static void ClearHoveredTile();
+    // Target mode for a unit ability cast from `tile`; LOSok false shows the whole range.
+    static void AbilityTargetMode(Tile* tile, int range, int AOE, _TargetType type, TargetModeSelectedCallBack callBack,
+                                  bool LOSok);
+    // Target mode for a command: any tile of the board, no range shown.
+    static void AbilityTargetMode(int AOE, _TargetType type, TargetModeSelectedCallBack callBack);
+    void _AbilityTargetMode(Tile* tile, int range, int AOE, _TargetType type, TargetModeSelectedCallBack callBack,
+                            bool LOSok);
+    // Leaves target mode; the ability's owner clears its own selection.
+    static void ClearTargetMode();
+    void _ClearTargetMode(bool clearSelectedAbility);
+    // A press in target mode.
+    void targetModeTargetSelected(Tile* tile);
+    void TargetModeCallBack(Tile* tile);
+    void SetTargetModeHoveredTile(Tile* tile);
+    void ClearTargetModeHoveredTile();
+
     static void ShowIndicator(const engine::Vector3& pos);
     static void HideIndicator();
     static void HideCoverOverlay();
@@ -183,9 +209,13 @@ class GridManager : public engine::Component {
     void ClearHostileIndicator();
     void HandleTouch();
     void CreateMarkers();
+    // Where a unit ability is aimed from: the selected unit's tile, else the caster's.
+    Tile* TargetModeSourceTile() const;
+    bool InRangeAndSight(Tile* tile) const;
 
     // The template the hostile marker pool grows from.
     engine::TemplateRef hostileTemplate_;
+    engine::Ref<Tile> targetModeSrcTile_;
 };
 
 }  // namespace norvane

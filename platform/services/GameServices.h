@@ -1,6 +1,8 @@
 // The platform's game services. A desktop has none, so this is a local stand-in: the player signs in to a
-// local profile.
+// local profile, whose achievements and incremental steps are kept in a file of the user-data folder.
 #pragma once
+
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +12,13 @@ class GameServices {
     static bool IsAuthenticated();
     static void SignInLocal();
     static void SignOutLocal();
+
+    // Reports an achievement as complete; false (and nothing kept) when nobody is signed in.
+    static bool ReportAchievement(std::string_view id);
+    static bool IsAchievementUnlocked(std::string_view id);
+    // Adds steps to an incremental achievement; false when nobody is signed in.
+    static bool IncrementAchievement(std::string_view id, int steps);
+    static int GetAchievementSteps(std::string_view id);
 
   private:
     static inline bool authenticated_ = false;

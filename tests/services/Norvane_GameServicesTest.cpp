@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/services/GameServices.h"
 #include "services/Norvane_GameServices.h"
 #include "support/ScopedUserData.h"
 
@@ -45,6 +46,33 @@ TEST_F(Norvane_GameServicesTest, WithoutPlatformServicesTheStartUpStopsAndWrites
     EXPECT_FALSE(Norvane_GameServices::MobileServices_isAvailable);
     EXPECT_EQ(SolidPlayerPrefs::GetString("PlayerUniqueID", ""), "earlier");
     EXPECT_FALSE(SolidPlayerPrefs::HasKey("Dailyrun_plateforme"));
+}
+
+TEST_F(Norvane_GameServicesTest, AchievementsAreKeptForASignedInPlayerOnlyAndOutsideTheStoreFreeEdition) {
+    struct Case {
+        bool signedIn;
+        bool drmFree;
+        bool unlocked;
+    };
+    const Case cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    int n = 30;
+    for (const Case& c : cases) {
+        c.signedIn ? engine::GameServices::SignInLocal() : engine::GameServices::SignOutLocal();
+        Support_Scenes::DRM_Free = c.drmFree;
+        Norvane_GameServices::Unlock_Simple_Achievement(n);
+        EXPECT_EQ(engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_" + std::to_string(n)), c.unlocked)
+            << n;
+        ++n;
+    }
+    // Kept in the local profile: a signed-out player still reads them.
+    engine::GameServices::SignOutLocal();
+    EXPECT_TRUE(engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_32"));
+    EXPECT_FALSE(engine::GameServices::IncrementAchievement("steps", 2));
+    engine::GameServices::SignInLocal();
+    EXPECT_TRUE(engine::GameServices::IncrementAchievement("steps", 2));
+    EXPECT_TRUE(engine::GameServices::IncrementAchievement("steps", 3));
+    EXPECT_EQ(engine::GameServices::GetAchievementSteps("steps"), 5);
+    engine::GameServices::SignOutLocal();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ struct BattleSpec {
     // Deployment areas: faction 0 on the first columns, faction 1 on the last ones.
     int width = 8;
     int length = 6;
+    _TileType type = _TileType::Square;
 };
 
 // Every static event and counter of the battle, back to a fresh process.
@@ -117,17 +120,20 @@ class BattleTest : public ::testing::Test {
         engine::SceneObject* grid = engine::CreateObject("Vyrn_HexGrid");
         gm_ = engine::CreateObject("GridManager", &grid->transform())->AddComponent<GridManager>();
         gm_->generateGridOnStart = true;
-        gm_->tileType = _TileType::Square;
+        gm_->tileType = spec.type;
         gm_->width = spec.width;
         gm_->length = spec.length;
         gm_->Init();
         gm_->generateGridOnStart = false;
-        for (int c = 0; c < spec.width; ++c)
-            for (int d = 0; d < spec.length; ++d) {
-                Tile* t = At(c, d);
-                if (c < 2) t->deployAreaID = 0;
-                if (c >= spec.width - 2) t->deployAreaID = 1;
-            }
+        // Columns by position, so hex boards (whose columns differ in length) get the same two areas.
+        float minX = 1e9f, maxX = -1e9f;
+        for (const auto& t : gm_->grid.tileList) minX = std::min(minX, t->GetPos().x), maxX = std::max(maxX, t->GetPos().x);
+        const float colStep = spec.width > 1 ? (maxX - minX) / static_cast<float>(spec.width - 1) : 1.0f;
+        for (const auto& t : gm_->grid.tileList) {
+            const int c = static_cast<int>(std::lround((t->GetPos().x - minX) / colStep));
+            if (c < 2) t->deployAreaID = 0;
+            if (c >= spec.width - 2) t->deployAreaID = 1;
+        }
 
         engine::SceneObject* gcObj = engine::CreateObject("GameControl");
         gcObj->SetActive(false);
