@@ -62,6 +62,7 @@ void Renderer::Register() {
                 })
         .Field("size", &Renderer::size)
         .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("healthBar", &Renderer::healthBar)
         .Field("material", &Renderer::shared_);
 }
 

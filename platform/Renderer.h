@@ -34,6 +34,8 @@ class Renderer : public Component {
     Vector3 size{1.0f, 1.0f, 1.0f};
     // Higher orders draw later (on top) among transparent things.
     int sortingOrder = 0;
+    // Off: a token draws no health bar of its own even when its material gives one (the HUD draws HP).
+    bool healthBar = true;
 
     // Enabled and on an active object.
     bool isVisible() const { return isActiveAndEnabled(); }

@@ -4,7 +4,12 @@
 #include "ui/ModalPanel.h"
 #include "ui/UI.h"
 #include "ui/UnitOverlay.h"
+#include "platform/ObjectCopy.h"
+#include "ui/hud/UIGameMessage.h"
+#include "ui/hud/UIInteractionTooltip.h"
+#include "ui/hud/UIOverlay.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
+#include "ui/hud/UnitEffectIcon.h"
 
 namespace norvane {
 
@@ -66,15 +71,45 @@ void RegisterHudServices() {
         .Method("OnEndTurnButton", &UI::OnEndTurnButton)
         .Method("MaNextUnit", &UI::MaNextUnit)
         .Method("SurvolPourBarreAction", &UI::SurvolPourBarreAction);
+    // The overlay's parts are bound from its named children; only the optional extras come from data.
     engine::ComponentRegistry::Register<UnitOverlay>("UnitOverlay")
-        .Field("iconMVT", &UnitOverlay::iconMVT)
-        .Field("iconCBT", &UnitOverlay::iconCBT)
-        .Field("iconCBT2", &UnitOverlay::iconCBT2)
-        .Field("SecondeAttaque", &UnitOverlay::SecondeAttaque)
-        .Field("iconFondAffDG", &UnitOverlay::iconFondAffDG)
-        .Field("TextAffDG", &UnitOverlay::TextAffDG)
-        .Field("iconTDMAffDG", &UnitOverlay::iconTDMAffDG)
+        .Field("lbText", &UnitOverlay::lbText)
+        .Field("lbTextShadow", &UnitOverlay::lbTextShadow)
+        .Field("barHP", &UnitOverlay::barHP)
         .Method("EffacageDegats", &UnitOverlay::EffacageDegats);
+    engine::ObjectCopy::Register<UnitOverlay>(
+        {}, [](const UnitOverlay& s, UnitOverlay& d, const engine::CopyMap& map) {
+            d.lbText = map.Remap(s.lbText);
+            d.lbTextShadow = map.Remap(s.lbTextShadow);
+            d.barHP = map.Remap(s.barHP);
+        });
+    engine::ComponentRegistry::Register<UnitEffectIcon>("UnitEffectIcon")
+        .Field("TT", &UnitEffectIcon::TT)
+        .Field("TTtitre", &UnitEffectIcon::TTtitre)
+        .Field("TTdesc", &UnitEffectIcon::TTdesc)
+        .Field("TTicone", &UnitEffectIcon::TTicone)
+        .Method("AfficheToolTipEffect", &UnitEffectIcon::AfficheToolTipEffect)
+        .Method("CacheToolTipEffect", &UnitEffectIcon::CacheToolTipEffect);
+    engine::ObjectCopy::Register<UnitEffectIcon>(
+        [](const UnitEffectIcon& s, UnitEffectIcon& d) { d.MonEffet = s.MonEffet; },
+        [](const UnitEffectIcon& s, UnitEffectIcon& d, const engine::CopyMap& map) {
+            d.TT = map.Remap(s.TT);
+            d.TTtitre = map.Remap(s.TTtitre);
+            d.TTdesc = map.Remap(s.TTdesc);
+            d.TTicone = map.Remap(s.TTicone);
+        });
+    engine::ComponentRegistry::Register<UIOverlay>("UIOverlay")
+        .Field("unitOverlayList", &UIOverlay::unitOverlayList)
+        .Field("textOverlayList", &UIOverlay::textOverlayList)
+        .Field("ImageFondJoueurHumain", &UIOverlay::ImageFondJoueurHumain)
+        .Field("ImageFondJoueurAI", &UIOverlay::ImageFondJoueurAI)
+        .Field("ImageFondJoueurAIPuissant", &UIOverlay::ImageFondJoueurAIPuissant)
+        .Field("ImageFondJoueurAIBoss", &UIOverlay::ImageFondJoueurAIBoss)
+        .Method("OnRefreshMainCamera", &UIOverlay::OnRefreshMainCamera);
+    engine::ComponentRegistry::Register<UIGameMessage>("UIGameMessage")
+        .Field("txtGameMessage", &UIGameMessage::txtGameMessage);
+    engine::ComponentRegistry::Register<UIInteractionTooltip>("UIInteractionTooltip")
+        .Field("MaBarreAction", &UIInteractionTooltip::MaBarreAction);
     using T = UIUnitInfoTooltip;
     engine::ComponentRegistry::Register<T>("UIUnitInfoTooltip")
         .Custom("Mes_Competences_Passives", ReadPassives)

@@ -11,6 +11,8 @@ namespace norvane {
 class Effect {
   public:
     int prefabID = 0;
+    // Sprite name shown on the unit's overlay.
+    std::string icon;
     std::string name;
     std::string desp;
     int RefLocalisation = 0;

@@ -375,7 +375,7 @@ void SdlBoardPainter::DrawToken(const Renderer& r, const Outline* outline, const
     draw_.CircleRing(p.at, radius, std::max(1.5f, radius * 0.12f), SdlDraw::Shade(fill, 0.5f));
 
     const Material* m = r.drawnMaterial();
-    if (m && m->HasProperty("_Health")) {
+    if (r.healthBar && m && m->HasProperty("_Health")) {
         const float health = Mathf::Clamp01(m->GetFloat("_Health"));
         const float w = radius * 2.0f, h = std::max(3.0f, radius * 0.2f);
         const SDL_FRect back{p.at.x - radius, p.at.y - radius - h - 3.0f, w, h};

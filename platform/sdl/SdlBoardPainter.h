@@ -24,8 +24,8 @@ namespace engine::sdl {
 
 // Shapes are generated: tiles and quads lie in their local x-y plane (the board turns them onto the
 // ground), solids stand along their local z, and tokens, spheres and markers face the camera. A material
-// float "_Health" (0..1) gives a token a health bar; a texture name "_Glyph" its letter (else the first
-// letter of its unit's name).
+// float "_Health" (0..1) gives a token a health bar unless its renderer switches it off; a texture name
+// "_Glyph" its letter (else the first letter of its unit's name).
 class SdlBoardPainter {
   public:
     SdlBoardPainter(SdlDraw& draw, SdlTextPainter& text) : draw_(draw), text_(text) {}

@@ -11,9 +11,12 @@
 
 #include "app/GameComponents.h"
 #include "battle/camera/CameraControl.h"
+#include "battle/flow/FactionManager.h"
+#include "battle/flow/GameControl.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GeneratedSprite.h"
+#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
@@ -25,6 +28,8 @@
 #include "support/ChildProcess.h"
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
+#include "ui/UnitOverlay.h"
+#include "units/Unit.h"
 
 using testing_support::ChildProcess;
 
@@ -61,12 +66,10 @@ Probe AtTile(const engine::Scene& scene, const std::string& path) {
 
 // A point of a graphic (by default its middle; fx and fy from its left and bottom edges, 0 to 1), in the
 // colour the interface gives it this frame.
-Probe AtGraphic(const engine::Scene& scene, const std::string& path, float fx = 0.5f, float fy = 0.5f) {
+Probe AtGraphicOf(const engine::Graphic* g, const std::string& what, float fx = 0.5f, float fy = 0.5f) {
     Probe p;
-    p.what = path;
-    const engine::SceneObject* o = scene.Find(path);
-    if (!o) return p;
-    const engine::Graphic* g = o->GetComponent<engine::Graphic>();
+    p.what = what;
+    if (!g) return p;
     for (const engine::UiDrawItem& item : engine::Canvas::BuildDrawList()) {
         if (item.graphic != g) continue;
         p.x = static_cast<int>(item.screenRect.x + fx * item.screenRect.width);
@@ -74,6 +77,11 @@ Probe AtGraphic(const engine::Scene& scene, const std::string& path, float fx = 
         SetExpected(p, item.color);
     }
     return p;
+}
+
+Probe AtGraphic(const engine::Scene& scene, const std::string& path, float fx = 0.5f, float fy = 0.5f) {
+    const engine::SceneObject* o = scene.Find(path);
+    return AtGraphicOf(o ? o->GetComponent<engine::Graphic>() : nullptr, path, fx, fy);
 }
 
 // The middle of an image whose sprite is generated ("Gen/<Shape>/<RRGGBB>"): the shape's colour under
@@ -109,11 +117,16 @@ class SdlFrontEndTest : public ::testing::Test {
     }
 
     // Runs the game on the virtual display with a screenshot, asking for the colours at the probes.
-    Shot Screenshot(const std::string& scene, const std::vector<Probe>& probes, const std::string& assets = "") {
+    Shot Screenshot(const std::string& scene, const std::vector<Probe>& probes, const std::string& assets = "",
+                    int frames = 3, std::optional<int> seed = std::nullopt) {
         std::vector<std::string> args = {"--scene",      scene,
-                                         "--frames",     "3",
+                                         "--frames",     std::to_string(frames),
                                          "--screenshot", (dir_.path() / "shot.png").string(),
                                          "--data-dir",   dir_.path().string()};
+        if (seed) {
+            args.push_back("--seed");
+            args.push_back(std::to_string(*seed));
+        }
         for (const Probe& p : probes) {
             args.push_back("--probe-pixel");
             args.push_back(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -243,6 +256,46 @@ TEST_F(SdlFrontEndTest, UnitCardTooltipCardAndYesNoPanelShowInTheirColours) {
     for (const Probe& p : probes) ASSERT_TRUE(p.x > 0 || p.y > 0) << p.what << " is not shown";
 
     ExpectColours(Screenshot("UiCardsSmoke", probes), probes);
+}
+
+TEST_F(SdlFrontEndTest, OnAPlayerTurnEachUnitsOverlayDrawsItsHPFillBesideTheUnit) {
+    // The same seed deploys the units on the same tiles in the window.
+    constexpr int kFrames = 60, kSeed = 7;
+    std::vector<Probe> probes;
+    {
+        engine::Engine e;
+        norvane::RegisterGameComponents();
+        norvane::CameraControl::CameraOccupe = false;
+        engine::Random::InitState(kSeed);
+        ASSERT_TRUE(e.scenes().LoadNow("Bataille_Test"));
+        for (int i = 0; i < kFrames; ++i) e.Step(1.0 / 60.0);
+        ASSERT_EQ(norvane::GameControl::GetGamePhase(), norvane::_GamePhase::Play);
+        ASSERT_TRUE(norvane::FactionManager::IsPlayerTurn());
+        for (const auto& ref : norvane::FactionManager::GetAllUnitsOfFaction(0)) {
+            const norvane::UnitOverlay* o = ref->MonUnitOverlay.get();
+            ASSERT_NE(o, nullptr);
+            ASSERT_TRUE(o->object()->activeInHierarchy());
+            // Just below the unit: the overlay hangs 25 pixels under the unit's screen point.
+            const engine::Vector3 unit = engine::Camera::main()->WorldToScreenPoint(ref->transform().position());
+            const engine::Rect bar = o->TransformbarHP->screenRect();
+            EXPECT_NEAR(bar.center().x, unit.x, 1.0f);
+            EXPECT_NEAR(bar.center().y, unit.y - 25.0f, 1.0f);
+        }
+        // The unit farthest from the middle row, clear of the turn banner that crosses the screen there.
+        const norvane::UnitOverlay* o = nullptr;
+        for (const auto& ref : norvane::FactionManager::GetAllUnitsOfFaction(0)) {
+            const norvane::UnitOverlay* c = ref->MonUnitOverlay.get();
+            const auto off = [](const norvane::UnitOverlay* x) {
+                return std::fabs(x->TransformbarHP->screenRect().center().y - kHeight / 2.0f);
+            };
+            if (!o || off(c) > off(o)) o = c;
+        }
+        probes = {AtGraphicOf(o->TransformbarHP->object()->GetComponent<engine::Graphic>(), "the HP fill", 0.2f),
+                  AtGraphicOf(o->TransformbarHP->object()->GetComponent<engine::Graphic>(), "the HP fill", 0.8f)};
+    }
+    for (const Probe& p : probes) ASSERT_TRUE(p.x > 0 || p.y > 0) << p.what << " is not shown";
+
+    ExpectColours(Screenshot("Bataille_Test", probes, "", kFrames, kSeed), probes);
 }
 
 struct GlyphRun {

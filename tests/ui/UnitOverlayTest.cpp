@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UnitOverlay.h"
@@ -39,23 +40,65 @@ class UnitOverlayTest : public ::testing::Test {
     UnitOverlay* overlay_ = nullptr;
 };
 
-TEST_F(UnitOverlayTest, TheTemplateBindsTheIconsAndStartsWithTheBadgeHidden) {
+TEST_F(UnitOverlayTest, TheTemplateBindsItsNamedPartsAndStartsWithTheBadgeHidden) {
     ASSERT_NE(overlay_, nullptr);
     const struct {
-        const Ref<SceneObject>& icon;
-        const char* child;
-    } icons[] = {{overlay_->iconMVT, "IconMVT"},
-                 {overlay_->iconCBT, "IconCBT"},
-                 {overlay_->SecondeAttaque, "SecondeAttaque"},
-                 {overlay_->iconCBT2, "IconCBT2"}};
-    for (const auto& i : icons) {
-        ASSERT_TRUE(i.icon) << i.child;
-        EXPECT_EQ(i.icon->Path(), std::string("UnitOverlay/NonInteractif/") + i.child);
-        EXPECT_NE(i.icon->GetComponent<Image>(), nullptr) << i.child;
+        const Component* part;
+        const char* path;
+    } parts[] = {{overlay_->iconMVT.get(), "NonInteractif/IconMVT"},
+                 {overlay_->iconCBT.get(), "NonInteractif/IconCBT"},
+                 {overlay_->SecondeAttaque.get(), "NonInteractif/SecondeAttaque"},
+                 {overlay_->iconCBT2.get(), "NonInteractif/IconCBT2"},
+                 {overlay_->textHP.get(), "NonInteractif/TextHP"},
+                 {overlay_->barHPFond.get(), "NonInteractif/BarHPFond"},
+                 {overlay_->TransformbarHP.get(), "NonInteractif/HPBar/Bar"},
+                 {overlay_->iconFondAffDG.get(), "NonInteractif/FondAffDG"},
+                 {overlay_->TextAffDG.get(), "NonInteractif/FondAffDG/TextAffDG"},
+                 {overlay_->iconTDMAffDG.get(), "NonInteractif/FondAffDG/TDMAffDG"}};
+    for (const auto& p : parts) {
+        ASSERT_NE(p.part, nullptr) << p.path;
+        EXPECT_EQ(p.part->object()->Path(), std::string("UnitOverlay/") + p.path);
+    }
+    ASSERT_EQ(overlay_->iconEffet.size(), 8u);
+    ASSERT_EQ(overlay_->textEffet.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(overlay_->iconEffet[i]->object()->Path(), "UnitOverlay/Effects/Effect" + std::to_string(i + 1));
+        EXPECT_EQ(overlay_->textEffet[i]->object()->Path(),
+                  "UnitOverlay/NonInteractif/TextEffect" + std::to_string(i + 1));
     }
     EXPECT_EQ(Seen(), (Badge{false, false, false}));
     EXPECT_EQ(overlay_->rootObj.get(), overlay_->object());
     EXPECT_EQ(overlay_->rootT, &overlay_->object()->transform());
+}
+
+TEST_F(UnitOverlayTest, OnlyTheEffectIconsTakeThePointer) {
+    ASSERT_NE(overlay_, nullptr);
+    for (Graphic* g : overlay_->object()->GetComponentsInChildren<Graphic>(true)) {
+        const std::string path = g->object()->Path();
+        const bool effectIcon = path.rfind("UnitOverlay/Effects/Effect", 0) == 0 &&
+                                path.find('/', std::string("UnitOverlay/Effects/").size()) == std::string::npos;
+        EXPECT_EQ(g->raycastTarget, effectIcon) << path;
+    }
+}
+
+TEST_F(UnitOverlayTest, ACloneIsBoundToItsOwnPartsUnderTheSameParentAtTheSameScale) {
+    ASSERT_NE(overlay_, nullptr);
+    SceneObject* holder = CreateObject("Holder");
+    overlay_->object()->transform().SetParent(&holder->transform());
+    overlay_->object()->transform().SetLocalScale(Vector3(0.8f, 0.8f, 0.8f));
+    for (const std::string& name : {std::string("Named"), std::string()}) {
+        UnitOverlay* copy = overlay_->Clone(name);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->object()->name(), name.empty() ? "UnitOverlay(Clone)" : name);
+        EXPECT_EQ(copy->object()->transform().parent(), &holder->transform());
+        EXPECT_EQ(copy->object()->transform().localScale(), Vector3(0.8f, 0.8f, 0.8f));
+        ASSERT_EQ(copy->iconEffet.size(), 8u);
+        EXPECT_EQ(copy->iconMVT->object()->transform().parent()->parent(), &copy->object()->transform());
+        EXPECT_NE(copy->TextAffDG.get(), overlay_->TextAffDG.get());
+        copy->AffichageDegats(5);
+        EXPECT_EQ(copy->TextAffDG->text, "5");
+        EXPECT_FALSE(overlay_->TextAffDG->enabled());
+    }
 }
 
 TEST_F(UnitOverlayTest, MinusOneShowsTheDeathIconAndANumberShowsThatNumber) {

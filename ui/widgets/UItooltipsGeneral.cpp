@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Input.h"
-#include "platform/ui/RectTransform.h"
+#include "ui/widgets/ScreenPlacement.h"
 
 namespace norvane {
 
@@ -19,13 +19,7 @@ void UItooltipsGeneral::AffichePosition(std::string_view MonTexte, const engine:
     engine::SceneObject* tip = ToolTipObject.get();
     if (!tip) return;
     tip->SetActive(true);
-    if (auto* rect = tip->GetComponent<engine::RectTransform>()) {
-        const engine::Vector2 pivot = rect->screenPivot();
-        const float scale = rect->canvasScale();
-        rect->MoveInCanvas(engine::Vector2((position.x - pivot.x) / scale, (position.y - pivot.y) / scale));
-    } else {
-        tip->transform().SetPosition(position);
-    }
+    MoveToScreenPoint(*tip, position);
 }
 
 void UItooltipsGeneral::Cache() {
