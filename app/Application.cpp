@@ -22,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/RenderBackend.h"
 #include "platform/Scene.h"
+#include "units/AbilityManagerUnit.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -255,11 +256,13 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
             Unit::onUnitDestroyedE.Add(this, [](Unit* u) {
                 if (u) engine::Log::Info("Fallen: " + u->unitName + " of faction " + std::to_string(u->factionID));
             });
+            AbilityManagerUnit::onAbilityActivatedE.Add(this, [] { engine::Log::Info("Ability cast"); });
         }
         ~BattleLog() {
             GameControl::onGameOverE.Remove(this);
             Unit::onUnitFinDeMVTE.Remove(this);
             Unit::onUnitDestroyedE.Remove(this);
+            AbilityManagerUnit::onAbilityActivatedE.Remove(this);
         }
     } battleLog(options.aiBoth, options.headless);
     if (window) {

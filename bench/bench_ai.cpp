@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "units/AbilityManagerUnit.h"
 #include "units/Unit.h"
 
 using namespace norvane;
@@ -32,7 +33,7 @@ struct TwentyASide {
     engine::Engine engine;
     std::vector<Unit*> computer;
 
-    TwentyASide() {
+    explicit TwentyASide(bool casters = false) {
         engine::Log::SetStderr(false);
         RegisterGameComponents();
         engine::Random::InitState(3);
@@ -42,10 +43,16 @@ struct TwentyASide {
             Faction fac;
             fac.ID = f;
             fac.isPlayerFaction = f == 0;
-            for (int i = 0; i < 20; ++i) fac.startingUnitPrefabs.push_back({f == 0 ? "Units/Militiaman" : "Units/SkirmisherOrc"});
+            // With casters, the computer's side cycles through templates of the ability rule table.
+            const char* casterTemplates[] = {"Units/GoblinShaman", "Units/Scout", "Units/Troll", "Units/OrcShaman",
+                                             "Units/SkullThrower"};
+            for (int i = 0; i < 20; ++i)
+                fac.startingUnitPrefabs.push_back(
+                    {f == 0 ? "Units/Militiaman" : casters ? casterTemplates[i % 5] : "Units/SkirmisherOrc"});
             fm->factionList.push_back(fac);
         }
         engine::CreateObject("AIManager")->AddComponent<AIManager>();
+        if (casters) engine::CreateObject("AbilityManagerUnit")->AddComponent<AbilityManagerUnit>();
         engine::SceneObject* grid = engine::CreateObject("Vyrn_HexGrid");
         auto* gm = engine::CreateObject("GridManager", &grid->transform())->AddComponent<GridManager>();
         gm->generateGridOnStart = true;
@@ -73,19 +80,23 @@ struct TwentyASide {
     }
 };
 
+// Argument 0: plain soldiers; 1: casters, with the ability rules live.
 void BM_ComputerTurnDecisions20Units(benchmark::State& state) {
-    TwentyASide battle;
+    const bool casters = state.range(0) != 0;
+    TwentyASide battle(casters);
     AIManager* ai = AIManager::instance.get();
     for (auto _ : state) {
         for (Unit* u : battle.computer) {
             Tile* dest = ai->Analyse(u);
             benchmark::DoNotOptimize(dest);
             benchmark::DoNotOptimize(ai->AIchoisirCible(u, 3, 0, false));
+            if (casters) benchmark::DoNotOptimize(ai->RuleTarget(u));
         }
     }
+    state.SetLabel(casters ? "with abilities" : "without abilities");
     state.counters["peak_KiB"] = static_cast<double>(PeakKiB());
 }
-BENCHMARK(BM_ComputerTurnDecisions20Units)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputerTurnDecisions20Units)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WholeBattleComputerAgainstComputer(benchmark::State& state) {
     engine::Log::SetStderr(false);

@@ -11,12 +11,16 @@
 #include "battle/flow/Faction.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "battle/flow/GateHold.h"
 #include "battle/flow/TurnControl.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Camera.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "battle/board/AStar.h"
+#include "units/AbilityManagerUnit.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -28,8 +32,11 @@ bool SlowMoves() { return Option("MouvementsAI"); }
 
 bool Alive(const Unit* u) { return u && !u->IsDestroyed(); }
 
-// Units carry no abilities yet, so the ability step never runs.
-bool HasAbilities(const Unit*) { return false; }
+bool HasAbilities(const Unit* u) { return u && !u->abilityList.empty(); }
+
+bool Available(const Unit* u, std::size_t k) {
+    return k < u->abilityList.size() && u->abilityList[k].IsAvailable().empty();
+}
 
 engine::WaitUntil GateClear() {
     return engine::WaitUntil{[] { return TurnControl::ClearToProceed(); }};
@@ -48,6 +55,14 @@ void AIManager::Awake() {
     engine::Camera* cam = engine::Camera::main();
     engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
     if (rig) MonCameraControl = rig->object().GetComponent<CameraControl>();
+}
+
+void AIManager::OnEnable() {
+    AbilityManagerUnit::OnSpawnNewUnitE.Add(this, &AIManager::OnSpawnNewUnit);
+}
+
+void AIManager::OnDisable() {
+    AbilityManagerUnit::OnSpawnNewUnitE.Remove(this, &AIManager::OnSpawnNewUnit);
 }
 
 void AIManager::MoveFaction(Faction& faction) {
@@ -185,6 +200,9 @@ engine::Routine AIManager::MoveUnitRoutine(engine::Ref<Unit> unit) {
     else
         dest = Analyse(unit.get());
     targetTile = dest;
+
+    if (dest && dest->unit && RageRule(unit.get(), dest)) co_await engine::WaitSeconds{0.5f};
+    if (dest && !Alive(unit.get())) dest = nullptr;
 
     if (dest) {
         // A sleeping ally within reach is woken by walking up to it.
@@ -446,8 +464,228 @@ Tile* AIManager::AIchoisirCible(Unit* unit, int portee, int Mode, bool ami) {
     return chosen ? chosen->tile.get() : nullptr;
 }
 
-Tile* AIManager::SupportDestination(Unit*) { return nullptr; }
+Tile* AIManager::SupportDestination(Unit* unit) {
+    const int t = unit->prefabID;
+    if ((t != 0 && t != 25 && t != 35) || !Available(unit, 0)) return nullptr;
+    return AIchoisirCible(unit, unit->abilityList[0].aoeRange, 0, true);
+}
 
-void AIManager::UtilisationCompetencesAI(Unit*) {}
+// --- ability rules
+
+namespace {
+
+// A damaged unit of the computer's side, other than the unit, within d.
+bool DamagedComputerUnitNear(Unit* unit, int d) {
+    for (const auto& t : GridManager::GetTilesWithinDistance(unit->tile.get(), d, false, false)) {
+        Unit* u = t ? t->unit.get() : nullptr;
+        if (u && u != unit && u->factionID == 1 && u->HP < u->GetFullHP()) return true;
+    }
+    return false;
+}
+
+// Rule 26: a free walkable tile within 2 with the fewest hostiles in range, under the rule's bounds.
+Tile* ScoutTile(Unit* unit) {
+    Tile* own = unit->tile.get();
+    const std::size_t ownCount = own->GetHostileInRange().size();
+    const bool attackLeft = unit->attackRemain != 0;
+    if (attackLeft && ownCount != 0) return nullptr;
+    Tile* best = nullptr;
+    std::size_t bestCount = attackLeft ? 99 : ownCount;
+    for (const auto& ref : GridManager::GetTilesWithinDistance(own, 2, false, false)) {
+        Tile* t = ref.get();
+        if (!t || t->unit || !t->walkable || t == own) continue;
+        const std::size_t n = t->GetHostileInRange().size();
+        if (attackLeft && n < 1) continue;
+        if (n < bestCount) {
+            best = t;
+            bestCount = n;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+Tile* AIManager::RuleTarget(Unit* unit) {
+    Tile* own = unit->tile.get();
+    if (!own || unit->abilityList.empty()) return nullptr;
+    const int range = unit->abilityList[0].range;
+    switch (unit->prefabID) {
+        case 0: return Available(unit, 0) && DamagedComputerUnitNear(unit, 3) ? own : nullptr;
+        case 25: return Available(unit, 0) && DamagedComputerUnitNear(unit, 2) ? own : nullptr;
+        case 35: return Available(unit, 0) && DamagedComputerUnitNear(unit, 1) ? own : nullptr;
+        case 5: {
+            Tile* t = AIchoisirCible(unit, range, 0, false);
+            return t && Available(unit, 0) ? t : nullptr;
+        }
+        case 18: {
+            Tile* t = AIchoisirCible(unit, range, 3, false);
+            if (!t || !Available(unit, 0)) return nullptr;
+            if (Unit* target = t->unit.get()) target->sommeil = true;
+            return t;
+        }
+        case 21: {
+            Tile* t = AIchoisirCible(unit, range, 2, false);
+            return t && Available(unit, 0) ? t : nullptr;
+        }
+        case 22: {
+            if (!Available(unit, 0) || !AIchoisirCible(unit, 4, 1, false)) return nullptr;
+            TileList near = GridManager::GetTilesWithinDistance(own, 2, true, false);
+            GridManager::SetupHostileInRangeforTile(unit, near);
+            for (const auto& t : near)
+                if (t && !t->GetHostileInRange().empty()) return t.get();
+            return nullptr;
+        }
+        case 26: {
+            if (!Available(unit, 0) || unit->moveRemain != 0) return nullptr;
+            // The lists of this step's analysis belong to other tiles: read them fresh for this unit.
+            TileList area = GridManager::GetTilesWithinDistance(own, 2, false, false);
+            area.emplace_back(own);
+            GridManager::SetupHostileInRangeforTile(unit, area);
+            return ScoutTile(unit);
+        }
+        case 30: return Available(unit, 0) && unit->HP * 2 < unit->defaultHP ? own : nullptr;
+        case 36: {
+            Tile* t = AIchoisirCible(unit, range, 0, true);
+            if (!t || !Available(unit, 0)) return nullptr;
+            Unit* ally = t->unit.get();
+            return ally && ally->HP < ally->GetFullHP() ? t : nullptr;
+        }
+        case 37: return Available(unit, 0) && unit->HP < unit->GetFullHP() ? own : nullptr;
+        case 46: {
+            Tile* t = AIchoisirCible(unit, range, 4, false);
+            if (!t || !Available(unit, 0) || !(unit->HP * 2 < unit->defaultHP)) return nullptr;
+            if (CameraControl* cam = MonCameraControl.get()) cam->MouvementCamera(t->GetPos(), 1);
+            return t;
+        }
+        case 50:
+        case 52: {
+            if (!Available(unit, 0) || unit->attackRemain != 0) return nullptr;
+            int count = 0;
+            bool weak = false;
+            for (const auto& t : GridManager::GetTilesWithinDistance(own, 2, false, false)) {
+                Unit* u = t ? t->unit.get() : nullptr;
+                if (!u || u->factionID == unit->factionID) continue;
+                ++count;
+                weak = weak || u->HP <= 2.0f;
+            }
+            return count >= 2 || weak ? own : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+void AIManager::UtilisationCompetencesAI(Unit* unit) {
+    if (!Alive(unit)) return;
+    if (Tile* target = RuleTarget(unit)) StartRoutine(AI_Utilisation_competence(unit, target, 0));
+}
+
+bool AIManager::RageRule(Unit* unit, Tile* destination) {
+    Unit* T = destination ? destination->unit.get() : nullptr;
+    if (!Alive(unit) || !T || !unit->tile) return false;
+    std::size_t k = unit->abilityList.size();
+    for (std::size_t i = 0; i < unit->abilityList.size(); ++i)
+        if (unit->abilityList[i].prefabID == 21) {
+            k = i;
+            break;
+        }
+    if (!Available(unit, k)) return false;
+    const int n = static_cast<int>(AStar::SearchWalkableTile(unit->tile.get(), destination).size());
+    const int reach = unit->moveRange + unit->attackRange;
+    const bool fullAttacks = unit->attackRemain == unit->GetAttackPerTurn();
+    const int c = n + 1;
+    const bool distance = (unit->moveRemain >= 1 && c <= reach + 1) || (unit->moveRemain <= 0 && c <= unit->attackRange);
+    bool cast = false;
+    if (n == reach && unit->moveRemain >= 1 && fullAttacks)
+        cast = true;
+    else if (T->HP + T->Armure == unit->GetDamage() + 1 && fullAttacks)
+        cast = distance;
+    else if (T->Armure == unit->GetDamage() && fullAttacks)
+        cast = distance;
+    else
+        cast = c <= unit->attackRange && fullAttacks && engine::Random::Range(0, 4) == 0;
+    if (cast) StartRoutine(AI_Utilisation_competence(unit, unit->tile.get(), static_cast<int>(k)));
+    return cast;
+}
+
+engine::Routine AIManager::AI_Utilisation_competence(engine::Ref<Unit> unit, engine::Ref<Tile> Matile, int competence) {
+    if (!Alive(unit.get())) co_return;
+    auto hold = std::make_shared<GateHold>();
+    hold->Commence();
+    if (Matile && Matile->unit) CentrerLaCamera(unit.get(), Matile->unit.get());
+    if (competence < 0 || competence >= static_cast<int>(unit->abilityList.size())) co_return;
+    if (SlowMoves()) {
+        co_await engine::WaitSeconds{0.25f};
+        if (!Alive(unit.get())) co_return;
+    }
+    const UnitAbility ability = unit->abilityList[static_cast<std::size_t>(competence)];
+    unit->abilityEffectRoutine = {};
+    // A summon of the cast may take the hold over for its tempo.
+    summonHold_ = hold;
+    summonCaster_ = unit.get();
+    unit->AISelectAbility(competence);
+    unit->AIAbilityTargetSelected(Matile.get());
+    unit->ClearSelectedAbility();
+    const engine::RoutineHandle effect = unit->abilityEffectRoutine;
+    const bool started = static_cast<bool>(effect.state());
+
+    if (ability.TriggerAnimation.empty() || ability.shoot || !started) {
+        hold->Complete(0);
+    } else {
+        if (ability.delayDuration > 0) {
+            co_await engine::WaitSeconds{ability.delayDuration};
+            if (!Alive(unit.get())) {
+                hold->Complete(0);
+                co_await GateClear();
+                co_return;
+            }
+        }
+        const int t = unit->prefabID;
+        if (t == 37) {
+            unit->RestoreHP_AI(unit->GetFullHP() - unit->HP);
+        } else if (t == 44) {
+            if (onUnitSuppE.HasSubscribers()) onUnitSuppE.Raise(unit.get());
+            engine::Destroy(unit->object());
+        }
+        const bool listed = t == 0 || t == 22 || t == 25 || t == 35 || (t >= 49 && t <= 52);
+        if (listed) {
+            hold->Complete(1);
+        } else {
+            if (effect.IsRunning()) co_await effect;
+            // Still held unless a summon's tempo has taken it over.
+            if (summonHold_ == hold) hold->Complete(0);
+        }
+    }
+    if (summonHold_ == hold) {
+        summonHold_.reset();
+        summonCaster_.reset();
+    }
+    co_await GateClear();
+}
+
+void AIManager::OnSpawnNewUnit(Unit* unit) {
+    if (!unit) return;
+    const int t = unit->prefabID;
+    if (t != 38 && t != 47) return;
+    // Only the summon of the cast in progress, from a template not released on its own, takes its hold.
+    Unit* caster = summonCaster_.get();
+    std::shared_ptr<GateHold> hold = summonHold_;
+    if (!hold || !hold->held() || !caster || caster->factionID != unit->factionID) return;
+    const int c = caster->prefabID;
+    if (c == 0 || c == 22 || c == 25 || c == 35 || (c >= 49 && c <= 52)) return;
+    summonHold_.reset();
+    summonCaster_.reset();
+    StartRoutine(t == 38 ? TempoInvocationElementaire(hold) : TempoInvocationSqGeant(hold));
+}
+
+engine::Routine AIManager::TempoInvocationSqGeant(std::shared_ptr<GateHold> hold) {
+    co_await engine::WaitSeconds{6};
+    hold->Complete(0);
+}
+
+engine::Routine AIManager::TempoInvocationElementaire(std::shared_ptr<GateHold> hold) {
+    co_await engine::WaitSeconds{6};
+    hold->Complete(0);
+}
 
 }  // namespace norvane

@@ -2,6 +2,8 @@
 // moving, attacking the weakest hostile in reach, then ending the turn. Every step waits on the action gate.
 #pragma once
 
+#include <memory>
+
 #include "battle/board/TileList.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -13,6 +15,7 @@ namespace norvane {
 
 class CameraControl;
 class Faction;
+class GateHold;
 class Tile;
 class Unit;
 
@@ -33,6 +36,9 @@ class AIManager : public engine::Component {
     engine::Ref<Tile> TileDestinationAI;
 
     void Awake() override;
+    // The summon tempos listen to the units spawned by abilities while the manager is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void MoveFaction(Faction& faction);
     void _MoveFaction(Faction& faction);
@@ -56,13 +62,23 @@ class AIManager : public engine::Component {
     engine::Routine MoveUnitRoutine(engine::Ref<Unit> unit);
     engine::Routine EndMoveUnitRoutine();
 
-    // The ability rules; inert until units carry abilities.
+    // The rule table by template: at most one cast of the unit's ability 0.
     void UtilisationCompetencesAI(Unit* unit);
+    // Casts that ability of the unit on the tile, holding one gate action until the cast is done.
+    engine::Routine AI_Utilisation_competence(engine::Ref<Unit> unit, engine::Ref<Tile> Matile, int competence);
+    void OnSpawnNewUnit(Unit* unit);
+    // Each gives back the cast's hold 6 s after its summon appeared.
+    engine::Routine TempoInvocationSqGeant(std::shared_ptr<GateHold> hold);
+    engine::Routine TempoInvocationElementaire(std::shared_ptr<GateHold> hold);
+    // The target of the unit's ability 0 by its template's rule, or null for no cast.
+    Tile* RuleTarget(Unit* unit);
+    // Before a move onto a unit's tile: may cast the unit's Rage; true when it did.
+    bool RageRule(Unit* unit, Tile* destination);
 
   private:
     // The attack choice over the destination's hostile list: the target and whether it is in reach.
     Unit* ChooseAttackTarget(Unit* unit, bool& inReach) const;
-    // Support units (healers) aim at the weakest damaged ally; none until abilities exist.
+    // Support units (healers) aim at the weakest damaged ally.
     Tile* SupportDestination(Unit* unit);
 
     engine::Vector3 PosCamInitiale;
@@ -70,6 +86,9 @@ class AIManager : public engine::Component {
     TileList MonhostileInRangeList;
     // Set when the analysis of this step filled the destination's hostile list for the acting unit.
     bool hostileListFresh_ = false;
+    // The hold of a cast whose summon may take it over, while its effect runs.
+    std::shared_ptr<GateHold> summonHold_;
+    engine::Ref<Unit> summonCaster_;
 };
 
 }  // namespace norvane

@@ -12,6 +12,7 @@
 #include "units/AbilityManagerFaction.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/PerkManager.h"
+#include "platform/Random.h"
 #include "units/UnitAbilityDB.h"
 
 namespace battle_test {
@@ -27,6 +28,19 @@ inline void ResetAbilityStatics() {
     GridManager::onExitCompetenceTileE.Clear();
     GridManager::onExitAttackableTileE.Clear();
     Unit::OnUnitCompetenceE.Clear();
+}
+
+// Draws made since `before`, found by replaying the source from there.
+inline int DrawsSince(const engine::RandomState& before) {
+    const engine::RandomState now = engine::Random::GetState();
+    engine::Random::SetState(before);
+    int n = 0;
+    while (!(engine::Random::GetState() == now) && n < 1000) {
+        engine::Random::NextUInt();
+        ++n;
+    }
+    engine::Random::SetState(now);
+    return n;
 }
 
 // A generic record: cost 1, no cooldown, unlimited, range 3, no area.

@@ -16,19 +16,6 @@ namespace {
 using AT = UnitAbility::_AbilityType;
 using TT = _TargetType;
 
-// Draws made since `before`, found by replaying the source from there.
-int DrawsSince(const engine::RandomState& before) {
-    const engine::RandomState now = engine::Random::GetState();
-    engine::Random::SetState(before);
-    int n = 0;
-    while (!(engine::Random::GetState() == now) && n < 1000) {
-        engine::Random::NextUInt();
-        ++n;
-    }
-    engine::Random::SetState(now);
-    return n;
-}
-
 UnitAbility Damage(TT target, int aoe, float hp) {
     UnitAbility a = Rec(30, target, true);
     a.aoeRange = aoe;
