@@ -353,8 +353,6 @@ class Unit : public engine::Component {
     engine::Routine AbilityAttackRoutine(engine::Ref<Tile> targetTile, engine::Ref<Unit> targetUnit,
                                          engine::TemplateRef shot, std::shared_ptr<AttackInstance> attInstance,
                                          UnitAbility ability);
-    // Sends the unit back to its saved state; comes with turn back time, does nothing until then.
-    void UnitRewindTime(bool ability) { (void)ability; }
     void Select();
     static void Deselect();
     // Turn back time.

@@ -121,9 +121,10 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
     disableAbilities = 0;
 
     if (UnitOverlay* o = MonUnitOverlay.get()) {
-        if (o->iconMVT) o->iconMVT->SetActive(true);
-        if (o->iconCBT) o->iconCBT->SetActive(true);
-        if (o->iconCBT2 && o->SecondeAttaque && o->SecondeAttaque->activeSelf()) o->iconCBT2->SetActive(true);
+        if (o->iconMVT) o->iconMVT->object()->SetActive(true);
+        if (o->iconCBT) o->iconCBT->object()->SetActive(true);
+        if (o->iconCBT2 && o->SecondeAttaque && o->SecondeAttaque->object()->activeSelf())
+            o->iconCBT2->object()->SetActive(true);
     }
 
     for (std::size_t i = 0; i < effectList.size();) {
