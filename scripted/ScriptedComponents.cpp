@@ -13,6 +13,9 @@
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
+#include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
+#include "units/Unit.h"
 
 namespace norvane {
 
@@ -45,6 +48,11 @@ void RegisterScriptedComponents() {
         .Field("MaPhase", &S::MaPhase)
         .Field("NoSommeil", &S::NoSommeil)
         .Field("ParticulesReveil", &S::ParticulesReveil)
+        .Field("SonFeuPapaisant", &S::SonFeuPapaisant)
+        .Field("FXTransforme", &S::FXTransforme)
+        .Field("MonGrosMonstre", &S::MonGrosMonstre)
+        .Field("GobExploEffet", &S::GobExploEffet)
+        .Field("GobExploSon", &S::GobExploSon)
         .Method("FinPhraseStoryTelling", &S::FinPhraseStoryTelling)
         .Method("ChangeTextAdvisor", &S::ChangeTextAdvisor)
         .Method("SwitchAdvisorPref", &S::SwitchAdvisorPref)
@@ -54,6 +62,10 @@ void RegisterScriptedComponents() {
     ComponentRegistry::Register<Tutorial_script>("Tutorial_script")
         .Field("ListeTilesAutorisees", &Tutorial_script::ListeTilesAutorisees);
     ComponentRegistry::Register<Campagne1_Bataille_7_script>("Campagne1_Bataille_7_script");
+    ComponentRegistry::Register<Campagne1_Bataille_vierge_script>("Campagne1_Bataille_vierge_script")
+        .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
+    ComponentRegistry::Register<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script")
+        .Inherit("Campagne1_Bataille_vierge_script");
     ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
 }
 

@@ -16,6 +16,8 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
+#include "platform/NumberFormat.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Quaternion.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -27,9 +29,13 @@
 #include "platform/ui/Toggle.h"
 #include "services/Norvane_GameServices.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
+#include "ui/panels/UICompteurTour.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/AudioManager.h"
+#include "units/FactionAbilityDB.h"
+#include "units/TextOverlay.h"
 #include "units/Unit.h"
+#include "units/UnitAnimation.h"
 
 namespace norvane {
 
@@ -73,6 +79,7 @@ void SupportBatailles::Awake() {
     engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
     MonCameraControl = rig ? rig->object().GetComponent<CameraControl>() : nullptr;
     MonCompteur = engine::SceneObject::Find("Compteur");
+    MesComp = FactionAbilityDB::LoadClone();
     if (!MonAudioSource && cam) MonAudioSource = cam->GetComponent<engine::AudioSource>();
 }
 
@@ -501,29 +508,126 @@ engine::Routine SupportBatailles::AfficherPhase(float delay) {
 
 // --- rule hooks ------------------------------------------------------------------------------------------
 
-// The turn, move, teleport, goblin and battle-end rules come with the battle rules; the hooks are live now
-// so that the scenes' subscriptions stay as they will be.
-void SupportBatailles::OnDebutDuTour() {}
-void SupportBatailles::OnFinDuTour() {}
-void SupportBatailles::onUnitFinDeMVT(Unit* unit) {
-    (void)unit;
-}
-void SupportBatailles::onUnitFinDeTELEPORTATION(Unit* unit) {
-    (void)unit;
-}
-void SupportBatailles::onGobDestroyed(Tile* MaTile) {
-    (void)MaTile;
-}
-void SupportBatailles::OnGameOver(int factionID) {
-    (void)factionID;
+void SupportBatailles::AppliquerComp(Unit& unit, std::size_t index) {
+    if (index < MesComp.size()) unit.ApplyEffect(MesComp[index].Clone(false));
 }
 
-void SupportBatailles::onUnitDestroyed(Unit* unit) {
+void SupportBatailles::OnDebutDuTour() {
+    // A copy: ending the turn below changes whose list this is.
+    const std::vector<engine::Ref<Unit>> units =
+        FactionManager::GetAllUnitsOfFaction(FactionManager::GetSelectedFactionID());
+    if (!FactionManager::IsPlayerTurn()) {
+        for (const auto& u : units)
+            if (u && u->HPPerTurn > 0) StartRoutine(AffichageRegenFX(u, 0.5f));
+    } else {
+        bool anyFree = false;
+        for (const auto& u : units) {
+            if (!u) continue;
+            if (u->HPPerTurn > 0 && u->HP < u->GetFullHP()) StartRoutine(AffichageRegenFX(u, 2.5f));
+            if (u->stunned <= 0) anyFree = true;
+        }
+        if (!anyFree) GameControl::EndTurn();
+    }
+    OnFinMVT_DGCritique();
+    if (engine::SceneObject* counter = MonCompteur.get()) {
+        const auto* c = counter->GetComponent<UICompteurTour>();
+        if (c && c->LimiteTours && c->TourMax == c->TourCourant)
+            if (auto* a = counter->GetComponent<engine::Animator>()) a->SetEnabled(true);
+    }
+}
+
+engine::Routine SupportBatailles::AffichageRegenFX(engine::Ref<Unit> unit, float delay) {
+    co_await engine::WaitSeconds{delay};
+    if (Unit* u = unit.get(); u && !u->IsDestroyed())
+        TextOverlay(u->GetTargetT().position(), "+" + engine::NumberFormat::FormatShortest(u->HPPerTurn),
+                    engine::Color(0, 1, 0, 1));
+}
+
+void SupportBatailles::onUnitFinDeMVT(Unit* unit) {
     if (!unit) return;
-    if (unit->factionID == 0)
-        unitesPerdues += 1;
-    else
-        unitesTuees += 1;
+    OnFinMVT_FeuApaisant(unit);
+    OnFinMVT_Sommeil(unit);
+    OnFinMVT_Charge(unit);
+    OnFinMVT_PetitMonstre(unit);
+    OnFinMVT_DGCritique();
+}
+
+void SupportBatailles::onUnitFinDeTELEPORTATION(Unit* unit) {
+    onUnitFinDeMVT(unit);
+}
+
+void SupportBatailles::OnFinMVT_FeuApaisant(Unit* unit) {
+    if (!unit->FeuApaisant || !unit->tile) return;
+    int healed = 0;
+    for (const auto& n : unit->tile->GetNeighbourList(false)) {
+        Unit* other = n ? n->unit.get() : nullptr;
+        if (!other || other == unit || other->factionID != unit->factionID) continue;
+        if (other->HP >= other->GetFullHP()) continue;
+        StartRoutine(SoinFeuApaisant(other));
+        ++healed;
+    }
+    if (healed >= 5) Norvane_GameServices::Unlock_Simple_Achievement(26);
+}
+
+engine::Routine SupportBatailles::SoinFeuApaisant(engine::Ref<Unit> unit) {
+    co_await engine::WaitSeconds{0.5f};
+    Unit* u = unit.get();
+    if (!u || u->IsDestroyed()) co_return;
+    AudioManager::PlaySound(SonFeuPapaisant);
+    u->RestoreHP_FEU(1);
+    TextOverlay(u->transform().position(), Localisation::Ltxt[489]);
+}
+
+void SupportBatailles::OnFinMVT_Sommeil(Unit* unit) {
+    if (!unit->tile) return;
+    for (const auto& n : unit->tile->GetNeighbourList(false)) {
+        Unit* other = n ? n->unit.get() : nullptr;
+        if (other && other != unit && other->factionID == unit->factionID && other->sommeil)
+            ReveilSommeil(other);
+    }
+}
+
+void SupportBatailles::OnFinMVT_Charge(Unit* unit) {
+    if (!unit->monture || !unit->charge) return;
+    unit->charge = false;
+    AppliquerComp(*unit, 1);
+    StartRoutine(FinCharge(unit->ChargeParticles));
+}
+
+engine::Routine SupportBatailles::FinCharge(engine::Ref<engine::SceneObject> particles) {
+    // The particles already out fade on their own before the object goes.
+    if (engine::SceneObject* p = particles.get())
+        if (auto* ps = p->GetComponent<engine::ParticleSystem>()) ps->Stop();
+    co_await engine::WaitSeconds{1.0f};
+    if (engine::SceneObject* p = particles.get()) engine::Destroy(p);
+}
+
+void SupportBatailles::OnFinMVT_PetitMonstre(Unit* unit) {
+    if (unit->prefabID != 44 || !unit->tile) return;
+    for (const auto& t : GridManager::GetTilesWithinDistance(unit->tile.get(), 1, false, false)) {
+        Unit* other = t ? t->unit.get() : nullptr;
+        if (!other || other->factionID == unit->factionID) continue;
+        TurnControl::ActionCommenced();
+        GameControl::ClearSelectedUnit();
+        if (UnitAnimation* a = unit->unitAnim.get()) a->AnimationSpecial("Transforme");
+        if (!FXTransforme.empty())
+            engine::Instantiate(FXTransforme.path, nullptr, unit->transform().position());
+        StartRoutine(Transformation(unit));
+        return;
+    }
+}
+
+engine::Routine SupportBatailles::Transformation(engine::Ref<Unit> petit) {
+    co_await engine::WaitSeconds{1.0f};
+    engine::Ref<Unit> gros;
+    if (Unit* p = petit.get(); p && p->tile)
+        gros = SpawnUnite(MonGrosMonstre, p->tile.get(), p->factionID, 180.0f);
+    co_await engine::WaitSeconds{0.5f};
+    // The big monster already stands on the tile, so the small one leaves it occupied.
+    if (Unit* p = petit.get()) p->DestructionUnite();
+    co_await engine::WaitSeconds{2.0f};
+    if (Unit* g = gros.get(); g && !g->isAIUnit) GameControl::SelectUnit(g);
+    TurnControl::ActionCompleted(0);
 }
 
 void SupportBatailles::OnFinMVT_DGCritique() {
@@ -544,27 +648,121 @@ void SupportBatailles::OnFinMVT_DGCritique() {
         if (!u) continue;
         const int allies = AdjacentAllies(*u);
         if (allies < 2) continue;
-        const std::size_t entry = allies == 2 ? kTwoAllies : kThreeAllies;
-        if (entry < MesComp.size()) u->ApplyEffect(MesComp[entry]);
+        AppliquerComp(*u, allies == 2 ? kTwoAllies : kThreeAllies);
         u->critique = allies == 2 ? 1 : 2;
     }
+}
+
+void SupportBatailles::OnFinDuTour() {
+    AchievementVictimesFoudre = 0;
+    AchievementVictimesMachines = 0;
+    AchievementNBR_PV = 0;
+    const std::vector<engine::Ref<Unit>> units =
+        FactionManager::GetAllUnitsOfFaction(FactionManager::GetSelectedFactionID());
+    for (const auto& ref : units) {
+        Unit* u = ref.get();
+        if (!u || !u->SerrezCoudes || !u->tile) continue;
+        int beside = 0;
+        for (const auto& n : u->tile->GetNeighbourList(false)) {
+            const Unit* other = n ? n->unit.get() : nullptr;
+            if (other && other != u && !other->isAIUnit) ++beside;
+        }
+        if (beside < 2) continue;
+        AppliquerComp(*u, 2);
+        u->counterRemain = 1;
+    }
+}
+
+void SupportBatailles::onUnitDestroyed(Unit* unit) {
+    if (!unit) return;
+    if (unit->factionID == 1 && engine::SceneManager::ActiveSceneName() != "Tutorial")
+        Norvane_GameServices::Unlock_Simple_Achievement(15);
+    if (unit->sommeil)
+        if (engine::SceneObject* fx = unit->sommeilEffet.get()) engine::Destroy(fx);
+    if (unit->factionID != 0) {
+        unitesTuees += 1;
+        Norvane_GameServices::Update_Achievement_NbrEnnemisTues(1);
+        if (unit->prefabID == 5 || unit->prefabID == 15 || unit->prefabID == 21)
+            Norvane_GameServices::Update_Achievement_NbrTrollsTues(1);
+    } else {
+        unitesPerdues += 1;
+    }
+    OnFinMVT_DGCritique();
+}
+
+void SupportBatailles::onGobDestroyed(Tile* MaTile) {
+    if (!MaTile) return;
+    TurnControl::ActionCommenced();
+    StartRoutine(ExplosionGob(MaTile->GetPos()));
+}
+
+engine::Routine SupportBatailles::ExplosionGob(engine::Vector3 pos) {
+    if (GobExploSon) AudioManager::PlaySound(GobExploSon);
+    co_await engine::WaitSeconds{1.0f};
+    if (!GobExploEffet.empty()) engine::Instantiate(GobExploEffet.path, nullptr, pos);
+    TurnControl::ActionCompleted(0.5f);
+}
+
+void SupportBatailles::OnGameOver(int factionID) {
+    if (factionID == 0) {
+        if (NoSommeil && engine::SceneManager::ActiveSceneName() == "Campagne1_Bataille_2")
+            Norvane_GameServices::Unlock_Simple_Achievement(36);
+        Norvane_GameServices::Update_Achievement_NbrBatailles(1);
+    }
+    SetActive(PanelAdvisorGlobal, false);
+}
+
+void SupportBatailles::MortPersonnage(Unit* MaUnit) {
+    // Templates 0, 25 and 35 also serve as computer healers: only the player's side loses by a death.
+    if (!MaUnit || MaUnit->factionID != 0 || defeatStarted_) return;
+    const int t = MaUnit->prefabID;
+    const bool hero = MaUnit->unitName == Localisation::Ltxt[309] || t == 0 || t == 25 || t == 35 || t == 41;
+    if (!hero) return;
+    defeatStarted_ = true;
+    TurnControl::ActionCommenced();
+    StartRoutine(Defaite());
+}
+
+engine::Routine SupportBatailles::Defaite() {
+    co_await engine::WaitSeconds{3.0f};
+    // The gate stays held: the battle is over. A victory declared meanwhile stands.
+    GameControl::GameOver(1);
+}
+
+void SupportBatailles::MortElementaire(Unit* MaUnit) {
+    if (!MaUnit || MaUnit->prefabID != 38) return;
+    Unit* summoner = nullptr;
+    for (const auto& u : FactionManager::GetAllUnitsOfFaction(MaUnit->factionID))
+        if (u && u->prefabID == 22) summoner = u.get();
+    if (!summoner) return;
+    for (UnitAbility& ab : summoner->abilityList)
+        if (ab.prefabID == 10) ab.useCount = 0;
 }
 
 void SupportBatailles::ReveilSommeil(Unit* MaUnit) {
     if (!MaUnit) return;
     MaUnit->sommeil = false;
-    MaUnit->RemoveEffect(5, false);
+    // Only the sleep effect: the two-allies mark shares its number.
+    const std::string& sleep = Localisation::Ltxt[419];
+    auto& effects = MaUnit->effectList;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        if (effects[i].prefabID != 5 || effects[i].name != sleep) continue;
+        effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(i));
+        if (Unit::OnUnitProcessEffectsE.HasSubscribers()) Unit::OnUnitProcessEffectsE.Raise(MaUnit);
+        break;
+    }
     MaUnit->stunned = 0;
     if (engine::SceneObject* fx = MaUnit->sommeilEffet.get()) engine::Destroy(fx);
     MaUnit->sommeilEffet.reset();
     if (!ParticulesReveil.empty())
         engine::Instantiate(ParticulesReveil.path, nullptr, MaUnit->transform().position());
+    if (UnitAnimation* a = MaUnit->unitAnim.get()) a->AnimationSpecial("Victory");
     if (onUnitReveilleeE.HasSubscribers()) onUnitReveilleeE.Raise(MaUnit);
 }
 
 void SupportBatailles::NbrHPsoins(float Nbr) {
-    healed_ += Nbr;
-    if (healed_ >= 25) Norvane_GameServices::Unlock_Simple_Achievement(23);
+    AchievementNBR_PV += Nbr;
+    if (AchievementNBR_PV >= 25) Norvane_GameServices::Unlock_Simple_Achievement(23);
 }
 
 void SupportBatailles::NbrCumulSoins(float Nbr) {
@@ -572,13 +770,17 @@ void SupportBatailles::NbrCumulSoins(float Nbr) {
 }
 
 void SupportBatailles::NbrTUESmachines(int Nbr) {
-    machineKills_ += Nbr;
-    if (machineKills_ > 2) Norvane_GameServices::Unlock_Simple_Achievement(29);
+    AchievementVictimesMachines += Nbr;
+    if (AchievementVictimesMachines >= 3) Norvane_GameServices::Unlock_Simple_Achievement(29);
+}
+
+void SupportBatailles::CumulTUESmachines(int Nbr) {
+    Norvane_GameServices::Update_Achievement_NbrTuesMachine(Nbr);
 }
 
 void SupportBatailles::NbrVictimesFoudre(int Nbr) {
-    lightningVictims_ += Nbr;
-    if (lightningVictims_ > 4) Norvane_GameServices::Unlock_Simple_Achievement(22);
+    AchievementVictimesFoudre += Nbr;
+    if (AchievementVictimesFoudre >= 5) Norvane_GameServices::Unlock_Simple_Achievement(22);
 }
 
 }  // namespace norvane

@@ -12,7 +12,9 @@
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Vector3.h"
 #include "units/Effect.h"
+#include "units/FactionAbility.h"
 
 namespace engine {
 class Animator;
@@ -91,11 +93,20 @@ class SupportBatailles : public engine::Component {
 
     // Cleared when a sleep ability is cast; read at a victory in story battle 2.
     bool NoSommeil = true;
-    // The rules' effects by position: entry 5 two adjacent allies, entry 6 three or more. Filled from the
-    // faction-ability database once it exists.
-    std::vector<Effect> MesComp;
-    // Visual made where a unit wakes up.
+    // A copy of the faction-ability database; the rules apply copies of entries 1 (charge end),
+    // 2 (shoulder to shoulder), 5 (two adjacent allies) and 6 (three or more), by position.
+    std::vector<FactionAbility> MesComp;
+    // Per-turn achievement tallies, back to 0 at every end of turn.
+    int AchievementVictimesFoudre = 0;
+    int AchievementVictimesMachines = 0;
+    float AchievementNBR_PV = 0;
+    // Rule visuals and sounds; the goblin's may be absent.
     engine::TemplateRef ParticulesReveil;
+    engine::AudioClipPtr SonFeuPapaisant;
+    engine::TemplateRef FXTransforme;
+    engine::TemplateRef MonGrosMonstre;
+    engine::TemplateRef GobExploEffet;
+    engine::AudioClipPtr GobExploSon;
 
     void Awake() override;
     void Start() override;
@@ -159,16 +170,23 @@ class SupportBatailles : public engine::Component {
 
     // Removes every unit's close-formation mark, then marks each unit with two or more adjacent allies.
     void OnFinMVT_DGCritique();
+    void OnFinMVT_FeuApaisant(Unit* unit);
+    void OnFinMVT_Sommeil(Unit* unit);
+    void OnFinMVT_Charge(Unit* unit);
+    void OnFinMVT_PetitMonstre(Unit* unit);
     void Rafraichissement() {}
     void ReveilSommeil(Unit* MaUnit);
+    // The defeat 3 s after the death of a hero of the player's side.
+    void MortPersonnage(Unit* MaUnit);
+    // A dead elemental's summoner may summon again.
+    void MortElementaire(Unit* MaUnit);
     void NbrHPsoins(float Nbr);
     void NbrCumulSoins(float Nbr);
     void NbrTUESmachines(int Nbr);
-    // Feeds the incremental machine-kill achievements, which the game services do not offer yet.
-    void CumulTUESmachines(int Nbr) { (void)Nbr; }
+    void CumulTUESmachines(int Nbr);
     void NbrVictimesFoudre(int Nbr);
 
-    float HPsoignes() const { return healed_; }
+    float HPsoignes() const { return AchievementNBR_PV; }
 
     // The battle number at the end of a scene name ("_7", "_12"), or 0 when there is none.
     static int NumeroBataille(const std::string& scene);
@@ -186,10 +204,16 @@ class SupportBatailles : public engine::Component {
     void Voyage(const engine::SceneObject* at);
     engine::Animator* AnimatorOf(engine::Ref<engine::Animator>& cache, engine::SceneObject* obj);
     void StepMusic();
+    // A copy of MesComp entry `index` applied to the unit; nothing when the database lacks it.
+    void AppliquerComp(Unit& unit, std::size_t index);
+    engine::Routine AffichageRegenFX(engine::Ref<Unit> unit, float delay);
+    engine::Routine SoinFeuApaisant(engine::Ref<Unit> unit);
+    engine::Routine FinCharge(engine::Ref<engine::SceneObject> particles);
+    engine::Routine Transformation(engine::Ref<Unit> petit);
+    engine::Routine Defaite();
+    engine::Routine ExplosionGob(engine::Vector3 pos);
 
-    float healed_ = 0;
-    int machineKills_ = 0;
-    int lightningVictims_ = 0;
+    bool defeatStarted_ = false;
 };
 
 }  // namespace norvane

@@ -1,6 +1,7 @@
 #include "platform/services/GameServices.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,42 @@ bool GameServices::IncrementAchievement(std::string_view id, int steps) {
 
 int GameServices::GetAchievementSteps(std::string_view id) {
     return Profile().GetInt(StepsKey(id), 0);
+}
+
+namespace {
+
+// The local profile's incremental achievements and their steps, as a store would configure them.
+const std::map<std::string, int, std::less<>>& StepCounts() {
+    static const std::map<std::string, int, std::less<>> steps = {
+        {"NORVANE_ACHIEVEMENT_18", 50},   {"NORVANE_ACHIEVEMENT_19", 250}, {"NORVANE_ACHIEVEMENT_20", 1000},
+        {"NORVANE_ACHIEVEMENT_54", 5000}, {"NORVANE_ACHIEVEMENT_24", 100}, {"NORVANE_ACHIEVEMENT_25", 1000},
+        {"NORVANE_ACHIEVEMENT_27", 10},   {"NORVANE_ACHIEVEMENT_28", 100}, {"NORVANE_ACHIEVEMENT_32", 25},
+        {"NORVANE_ACHIEVEMENT_33", 10},
+    };
+    return steps;
+}
+
+std::string ProgressKey(std::string_view id) {
+    return "progress:" + std::string(id);
+}
+
+}  // namespace
+
+int GameServices::GetAchievementStepCount(std::string_view id) {
+    const auto it = StepCounts().find(id);
+    return it == StepCounts().end() ? -1 : it->second;
+}
+
+bool GameServices::ReportProgress(std::string_view id, double percent) {
+    if (!authenticated_) return false;
+    PrefStore& p = Profile();
+    p.SetFloat(ProgressKey(id), static_cast<float>(percent));
+    p.Save();
+    return true;
+}
+
+double GameServices::GetProgress(std::string_view id) {
+    return Profile().GetFloat(ProgressKey(id), 0.0f);
 }
 
 }  // namespace engine

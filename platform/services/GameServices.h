@@ -13,6 +13,12 @@ class GameServices {
     static void SignInLocal();
     static void SignOutLocal();
 
+    // Steps of an incremental achievement as the services hold them; -1 for an unknown identifier.
+    static int GetAchievementStepCount(std::string_view id);
+    // Reports an achievement's progress in percent; false (and nothing kept) when nobody is signed in.
+    static bool ReportProgress(std::string_view id, double percent);
+    // The last progress reported for the identifier, 0 when none.
+    static double GetProgress(std::string_view id);
     // Reports an achievement as complete; false (and nothing kept) when nobody is signed in.
     static bool ReportAchievement(std::string_view id);
     static bool IsAchievementUnlocked(std::string_view id);

@@ -33,6 +33,13 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     const fs::path scene = testing_support::EngineTestData() / "battle" / "KitBattle.json";
     for (const char* name : {"KitBattle", "KitBattle_7"})
         fs::create_symlink(scene, dir / "scenes" / (std::string(name) + ".json"));
+    // The kit on a hex board with the blank battle script, without and with manual deployment.
+    for (const char* name : {"HookBattle", "HookDeploy"})
+        fs::create_symlink(testing_support::EngineTestData() / "battle" / (std::string(name) + ".json"),
+                           dir / "scenes" / (std::string(name) + ".json"));
+    // Under the name of the story battle whose victory has a rule of its own.
+    fs::create_symlink(testing_support::EngineTestData() / "battle" / "HookBattle.json",
+                       dir / "scenes" / "Campagne1_Bataille_2.json");
     return dir;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Device.h"
@@ -72,6 +75,89 @@ TEST_F(Norvane_GameServicesTest, AchievementsAreKeptForASignedInPlayerOnlyAndOut
     EXPECT_TRUE(engine::GameServices::IncrementAchievement("steps", 2));
     EXPECT_TRUE(engine::GameServices::IncrementAchievement("steps", 3));
     EXPECT_EQ(engine::GameServices::GetAchievementSteps("steps"), 5);
+    engine::GameServices::SignOutLocal();
+}
+
+// Fresh in-memory counters for a test of the incremental achievements.
+void ResetCounters() {
+    for (double* c : {&Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_18,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_19,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_20,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_24,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_25,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_27,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_28,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_32,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_33,
+                      &Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_54})
+        *c = 0;
+}
+
+double Percent(const std::string& id, double steps) {
+    return steps / engine::GameServices::GetAchievementStepCount(id) * 100.0;
+}
+
+TEST_F(Norvane_GameServicesTest, CounterOperationsAddToTheirCountersAndReportEachInOrder) {
+    ResetCounters();
+    engine::GameServices::SignInLocal();
+    struct Case {
+        void (*op)(int);
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {&Norvane_GameServices::Update_Achievement_NbrEnnemisTues, {"18", "19", "20", "54"}},
+        {&Norvane_GameServices::Update_Achievement_NbrTrollsTues, {"32"}},
+        {&Norvane_GameServices::Update_Achievement_NbrBatailles, {"33"}},
+        {&Norvane_GameServices::Update_Achievement_NbrTuesMachine, {"27", "28"}},
+        {&Norvane_GameServices::Update_Achievement_NbrSoins, {"24", "25"}},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture cap;
+        c.op(2);
+        c.op(1);
+        std::size_t last = 0;
+        for (const std::string& n : c.ids) {
+            const std::string id = "NORVANE_ACHIEVEMENT_" + n;
+            EXPECT_NEAR(engine::GameServices::GetProgress(id), Percent(id, 3), 1e-4) << id;
+            // Reported right after each addition, in the counters' order.
+            std::size_t at = 0;
+            bool found = false;
+            for (std::size_t i = 0; i < cap.Lines().size(); ++i)
+                if (cap.Lines()[i].text.find("GID= " + id + " finished successfully.") != std::string::npos) {
+                    at = i;
+                    found = true;
+                }
+            EXPECT_TRUE(found) << id;
+            EXPECT_GE(at, last) << id;
+            last = at;
+        }
+    }
+    EXPECT_EQ(Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_54, 3.0);
+    engine::GameServices::SignOutLocal();
+}
+
+TEST_F(Norvane_GameServicesTest, CountersStayStillWhileNobodyIsSignedInOrInTheStoreFreeEdition) {
+    ResetCounters();
+    engine::GameServices::SignOutLocal();
+    Norvane_GameServices::Update_Achievement_NbrEnnemisTues(4);
+    engine::GameServices::SignInLocal();
+    Support_Scenes::DRM_Free = true;
+    Norvane_GameServices::Update_Achievement_NbrBatailles(4);
+    Support_Scenes::DRM_Free = false;
+    EXPECT_EQ(Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_18, 0.0);
+    EXPECT_EQ(Norvane_GameServices::Progress_NORVANE_ACHIEVEMENT_33, 0.0);
+    EXPECT_EQ(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_18"), 0.0);
+    // The progress lost meanwhile is not made up later.
+    Norvane_GameServices::Update_Achievement_NbrEnnemisTues(1);
+    EXPECT_NEAR(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_18"),
+                Percent("NORVANE_ACHIEVEMENT_18", 1), 1e-4);
+    engine::GameServices::SignOutLocal();
+}
+
+TEST_F(Norvane_GameServicesTest, AnUnknownIdentifierReportsANegativePercentage) {
+    engine::GameServices::SignInLocal();
+    Norvane_GameServices::Update_Achievement_Steps("NORVANE_ACHIEVEMENT_999", 2);
+    EXPECT_LT(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_999"), 0.0);
     engine::GameServices::SignOutLocal();
 }
 

@@ -1,0 +1,109 @@
+#include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
+
+#include "battle/camera/CameraControl.h"
+#include "battle/flow/FactionManager.h"
+#include "battle/flow/GameControl.h"
+#include "battle/flow/TurnControl.h"
+#include "foundation/SolidPlayerPrefs.h"
+#include "platform/Camera.h"
+#include "platform/SceneObject.h"
+#include "scripted/SupportBatailles.h"
+#include "units/AbilityManagerUnit.h"
+#include "units/Unit.h"
+
+namespace norvane {
+
+void Campagne1_Bataille_vierge_script::Awake() {
+    support = object()->GetComponent<SupportBatailles>();
+    engine::Camera* cam = engine::Camera::main();
+    engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
+    MonCameraControl = rig ? rig->object().GetComponent<CameraControl>() : nullptr;
+}
+
+void Campagne1_Bataille_vierge_script::OnEnable() {
+    using S = Campagne1_Bataille_vierge_script;
+    GameControl::onGameStartE.Add(this, &S::OnGameStart);
+    GameControl::onGameOverE.Add(this, &S::OnGameOver);
+    GameControl::onFinDuTourE.Add(this, &S::OnFinDuTour);
+    TurnControl::onDebutDuTourE.Add(this, &S::OnDebutDuTour);
+    GameControl::onIntroBatailleE.Add(this, &S::IntroBataille);
+    FactionManager::onIntroBatailleFactionManagerE.Add(this, &S::IntroBatailleDefis);
+    Unit::onUnitDestroyedE.Add(this, &S::onUnitDestroyed);
+    FactionManager::onFINE.Add(this, &S::onFIN);
+    Unit::onUnitFinDeMVTE.Add(this, &S::onUnitFinDeMVT);
+    AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Add(this, &S::onUnitFinDeTELEPORTATION);
+    SupportBatailles::onFinStoryTellingE.Add(this, &S::onFinStoryTelling);
+}
+
+void Campagne1_Bataille_vierge_script::OnDisable() {
+    using S = Campagne1_Bataille_vierge_script;
+    GameControl::onGameStartE.Remove(this, &S::OnGameStart);
+    GameControl::onGameOverE.Remove(this, &S::OnGameOver);
+    GameControl::onFinDuTourE.Remove(this, &S::OnFinDuTour);
+    TurnControl::onDebutDuTourE.Remove(this, &S::OnDebutDuTour);
+    GameControl::onIntroBatailleE.Remove(this, &S::IntroBataille);
+    FactionManager::onIntroBatailleFactionManagerE.Remove(this, &S::IntroBatailleDefis);
+    Unit::onUnitDestroyedE.Remove(this, &S::onUnitDestroyed);
+    FactionManager::onFINE.Remove(this, &S::onFIN);
+    Unit::onUnitFinDeMVTE.Remove(this, &S::onUnitFinDeMVT);
+    AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Remove(this, &S::onUnitFinDeTELEPORTATION);
+    SupportBatailles::onFinStoryTellingE.Remove(this, &S::onFinStoryTelling);
+}
+
+void Campagne1_Bataille_vierge_script::Update() {
+    if (SolidPlayerPrefs::GetInt("VersionTravail", 0) != 0) TouchesDeveloppeur();
+}
+
+void Campagne1_Bataille_vierge_script::IntroBataille() {
+    LancementDeLaBataille();
+}
+
+void Campagne1_Bataille_vierge_script::IntroBatailleDefis() {
+    LancementDeLaBataille();
+}
+
+void Campagne1_Bataille_vierge_script::LancementDeLaBataille() {
+    StartRoutine(StartTimer());
+    GameControl::StartGame();
+}
+
+engine::Routine Campagne1_Bataille_vierge_script::StartTimer() {
+    co_await engine::WaitSeconds{1.0f};
+    if (SupportBatailles* s = support.get()) s->EcranNoir(false);
+}
+
+void Campagne1_Bataille_vierge_script::OnDebutDuTour() {
+    if (!FactionManager::IsPlayerTurn()) return;
+    TourCourant += 1;
+    TurnControl::ActionCommenced();
+    CameraControl::CameraOccupe = true;
+    StartRoutine(EvenementPassagedeTour());
+}
+
+engine::Routine Campagne1_Bataille_vierge_script::EvenementPassagedeTour() {
+    co_await engine::WaitSeconds{2.0f};
+    if (SupportBatailles* s = support.get()) {
+        StartRoutine(s->EvenementDebutdeTour(Cendor.get(), TourCourant));
+    } else {
+        // Without a toolbox the hold of the turn start is still given back.
+        CameraControl::CameraOccupe = false;
+        TurnControl::ActionCompleted(0);
+    }
+}
+
+void Campagne1_Bataille_vierge_script::OnFinDuTour() {
+    if (SupportBatailles* s = support.get()) s->GestionCamera();
+}
+
+void Campagne1_Bataille_vierge_script::onUnitDestroyed(Unit* unit) {
+    SupportBatailles* s = support.get();
+    if (!s) return;
+    s->MortPersonnage(unit);
+    s->MortElementaire(unit);
+}
+
+void Campagne1_Bataille_vierge_script::onFIN(int IDFaction) {
+    GameControl::GameOver(IDFaction);
+}
+
+}  // namespace norvane

@@ -1,0 +1,57 @@
+// The blank battle script on "Vyrn_HexGrid", beside the toolbox: a battle with no story, and the skeleton
+// that every battle script follows (the same handlers and standard steps, overridden where a battle adds
+// its own events).
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace norvane {
+
+class CameraControl;
+class SupportBatailles;
+class Unit;
+
+class Campagne1_Bataille_vierge_script : public engine::Component {
+  public:
+    engine::Ref<SupportBatailles> support;
+    engine::Ref<CameraControl> MonCameraControl;
+    // The hero, whom the turn-start routine frames.
+    engine::Ref<Unit> Cendor;
+    // Player turns begun so far.
+    int TourCourant = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    virtual void OnGameStart() {}
+    virtual void OnGameOver(int factionID) { (void)factionID; }
+    // End-of-turn step: the camera rule of the toolbox.
+    virtual void OnFinDuTour();
+    // Standard turn start: on a player's turn, count it, hold the gate and the camera, and start
+    // EvenementPassagedeTour.
+    virtual void OnDebutDuTour();
+    virtual void IntroBataille();
+    virtual void IntroBatailleDefis();
+    // Unit-death step: the hero rule, then the elemental rule.
+    virtual void onUnitDestroyed(Unit* unit);
+    virtual void onFIN(int IDFaction);
+    virtual void onUnitFinDeMVT(Unit* unit) { (void)unit; }
+    virtual void onUnitFinDeTELEPORTATION(Unit* unit) { (void)unit; }
+    virtual void onFinStoryTelling(int Ref) { (void)Ref; }
+
+    // The opening: StartTimer and the start of play.
+    virtual void LancementDeLaBataille();
+    virtual engine::Routine StartTimer();
+    // 2 s, then the toolbox's turn-start routine, which frees the hold of the turn start.
+    virtual engine::Routine EvenementPassagedeTour();
+
+  protected:
+    // Called every frame only while "VersionTravail" is not 0; the blank battle has no keys.
+    virtual void TouchesDeveloppeur() {}
+};
+
+}  // namespace norvane
