@@ -98,3 +98,19 @@ TEST_F(UIAbilityButtonFactionTest, IconTintLabelsAndColourFollowTheAbility) {
 
 }  // namespace
 }  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(UIAbilityButtonFactionTest, StoryBattleTwelveCarriesTheBallistaControl) {
+    ASSERT_TRUE(engine_.scenes().LoadNow("Campagne1_Bataille_12"));
+    Frames(2);
+    auto* f = engine::FindObjectOfType<UIAbilityButtonFaction>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Ref, 4);
+    EXPECT_TRUE(f->object()->activeSelf());
+    EXPECT_EQ(f->lbTooltipName->text, f->currentFacAbilityList[4].name);
+}
+
+}  // namespace
+}  // namespace battle_test
