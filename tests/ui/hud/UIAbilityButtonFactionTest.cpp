@@ -109,6 +109,9 @@ TEST_F(UIAbilityButtonFactionTest, StoryBattleTwelveCarriesTheBallistaControl) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Ref, 4);
     EXPECT_TRUE(f->object()->activeSelf());
+    ASSERT_NE(f->lbTooltipName.get(), nullptr);
+    ASSERT_EQ(f->currentFacAbilityList.size(), AbilityManagerFaction::GetAbilityDBList().size());
+    ASSERT_GT(f->currentFacAbilityList.size(), 4u);
     EXPECT_EQ(f->lbTooltipName->text, f->currentFacAbilityList[4].name);
 }
 
