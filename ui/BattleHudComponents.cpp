@@ -20,6 +20,8 @@
 #include "ui/panels/UIPerkMenu.h"
 #include "ui/panels/UIUnitDeployment.h"
 #include "ui/panels/UI_ScriptAnimationFinBataille.h"
+#include "ui/panels/IconTBT.h"
+#include "ui/panels/UI_TurnBackTime.h"
 
 namespace norvane {
 
@@ -130,6 +132,21 @@ void RegisterPanels() {
         .Method("ChargementGoogleDoc", &Localization_help::ChargementGoogleDoc)
         .Method("LangueSuggess", &Localization_help::LangueSuggess);
     engine::ComponentRegistry::Register<UIPerkMenu>("UIPerkMenu");
+    engine::ComponentRegistry::Register<UI_TurnBackTime>("UI_TurnBackTime")
+        .Field("ConteneurTBT", &UI_TurnBackTime::ConteneurTBT)
+        .Field("IconTBT", &UI_TurnBackTime::IconTBT);
+    engine::ComponentRegistry::Register<IconTBT>("IconTBT")
+        .Field("IconPV", &IconTBT::IconPV)
+        .Field("IconMVT", &IconTBT::IconMVT)
+        .Field("IconAtt", &IconTBT::IconAtt)
+        .Field("IconSommeil", &IconTBT::IconSommeil)
+        .Field("IconMonstre", &IconTBT::IconMonstre)
+        .Field("IconSkill", &IconTBT::IconSkill)
+        .Field("FlecheHaut", &IconTBT::FlecheHaut)
+        .Field("FlecheBas", &IconTBT::FlecheBas)
+        .Field("Croix", &IconTBT::Croix)
+        .Field("Text_Principal", &IconTBT::Text_Principal)
+        .Field("Text_Secondaire", &IconTBT::Text_Secondaire);
 }
 
 void RegisterMenus() {

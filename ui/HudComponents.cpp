@@ -10,18 +10,29 @@
 #include "ui/hud/UIOverlay.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
 #include "ui/hud/UnitEffectIcon.h"
+#include "ui/hud/UIAbilityButtonFaction.h"
+#include "ui/hud/UIAbilityButtonUnit.h"
+#include "platform/Assets.h"
 
 namespace norvane {
 
 namespace {
 
-// [{"ID", "Icone", "RefTexteNom", "RefTexteDescription", "RefTexteDescriptionEffet"}, ...]
-std::string ReadPassives(UIUnitInfoTooltip& card, const nlohmann::json& v, engine::LoadContext& ctx) {
+// [{"ID", "Icone", "RefTexteNom", "RefTexteDescription", "RefTexteDescriptionEffet"}, ...], or the resource
+// path of such a list, so that the unit card and the ability bar share one set of records.
+std::string ReadPassiveList(std::vector<Competences_Passives>& out, const nlohmann::json& value,
+                            engine::LoadContext& ctx) {
+    const nlohmann::json* list = &value;
+    if (value.is_string()) {
+        list = engine::Assets::Json(value.get<std::string>());
+        if (!list) return "no passive list '" + value.get<std::string>() + "'";
+    }
+    const nlohmann::json& v = *list;
     if (!v.is_array()) return "expected a list";
-    card.Mes_Competences_Passives.assign(v.size(), {});
+    out.assign(v.size(), {});
     for (std::size_t i = 0; i < v.size(); ++i) {
         const nlohmann::json& e = v[i];
-        Competences_Passives& p = card.Mes_Competences_Passives[i];
+        Competences_Passives& p = out[i];
         if (!e.is_object()) return "[" + std::to_string(i) + "]: expected an object";
         for (auto it = e.begin(); it != e.end(); ++it) {
             std::string err;
@@ -39,13 +50,18 @@ std::string ReadPassives(UIUnitInfoTooltip& card, const nlohmann::json& v, engin
     return "";
 }
 
-// The buttons' root objects by path; the card binds them itself.
-std::string ReadButtons(UIUnitInfoTooltip& card, const nlohmann::json& v, engine::LoadContext& ctx) {
+template <class C>
+std::string ReadPassives(C& c, const nlohmann::json& v, engine::LoadContext& ctx) {
+    return ReadPassiveList(c.Mes_Competences_Passives, v, ctx);
+}
+
+// The buttons' root objects by path; the component binds them itself.
+template <class C, std::vector<WidgetButton> C::*List>
+std::string ReadButtons(C& c, const nlohmann::json& v, engine::LoadContext& ctx) {
     if (!v.is_array()) return "expected a list of object paths";
-    card.abilityButtonList.assign(v.size(), {});
+    (c.*List).assign(v.size(), {});
     for (std::size_t i = 0; i < v.size(); ++i) {
-        std::string err = engine::FieldCodec<engine::Ref<engine::SceneObject>>::Read(
-            v[i], card.abilityButtonList[i].rootObj, ctx);
+        std::string err = engine::FieldCodec<engine::Ref<engine::SceneObject>>::Read(v[i], (c.*List)[i].rootObj, ctx);
         if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
     }
     return "";
@@ -112,8 +128,8 @@ void RegisterHudServices() {
         .Field("MaBarreAction", &UIInteractionTooltip::MaBarreAction);
     using T = UIUnitInfoTooltip;
     engine::ComponentRegistry::Register<T>("UIUnitInfoTooltip")
-        .Custom("Mes_Competences_Passives", ReadPassives)
-        .Custom("abilityButtonList", ReadButtons)
+        .Custom("Mes_Competences_Passives", ReadPassives<T>)
+        .Custom("abilityButtonList", ReadButtons<T, &T::abilityButtonList>)
         .Field("TTvignette", &T::TTvignette)
         .Field("TTnom", &T::TTnom)
         .Field("TTpv", &T::TTpv)
@@ -141,6 +157,47 @@ void RegisterHudServices() {
         .Field("lbOffense", &T::lbOffense)
         .Field("lbOffenseAlt", &T::lbOffenseAlt)
         .Field("lbDesp", &T::lbDesp);
+    using B = UIAbilityButtonUnit;
+    engine::ComponentRegistry::Register<B>("UIAbilityButtonUnit")
+        .Custom("Mes_Competences_Passives", ReadPassives<B>)
+        .Field("anchor", &B::anchor)
+        .Custom("buttonList", ReadButtons<B, &B::buttonList>)
+        .Field("tooltipObj", &B::tooltipObj)
+        .Field("lbTooltipName", &B::lbTooltipName)
+        .Field("lbTooltipDesp", &B::lbTooltipDesp)
+        .Field("TTabilityPortee", &B::TTabilityPortee)
+        .Field("TTabilityDuree", &B::TTabilityDuree)
+        .Field("TTabilityCooldown", &B::TTabilityCooldown)
+        .Field("TTabilityvignette", &B::TTabilityvignette)
+        .Field("colorNormal", &B::colorNormal)
+        .Field("colorSelected", &B::colorSelected)
+        .Method("OnHoverAbilityButton", &B::OnHoverAbilityButton)
+        .Method("OnExitHoverAbilityButton", &B::OnExitHoverAbilityButton)
+        .Method("OnAbilityButton", &B::OnAbilityButton);
+    using F = UIAbilityButtonFaction;
+    engine::ComponentRegistry::Register<F>("UIAbilityButtonFaction")
+        .Field("anchor", &F::anchor)
+        .Field("ImageBanniere", &F::ImageBanniere)
+        .Field("tooltipObj", &F::tooltipObj)
+        .Field("lbTooltipName", &F::lbTooltipName)
+        .Field("lbTooltipDesp", &F::lbTooltipDesp)
+        .Field("lbTooltipType", &F::lbTooltipType)
+        .Field("lbTooltipDuree", &F::lbTooltipDuree)
+        .Field("lbTooltipCooldown", &F::lbTooltipCooldown)
+        .Field("lbTooltipvignette", &F::lbTooltipvignette)
+        .Field("colorNormal", &F::colorNormal)
+        .Field("colorSelected", &F::colorSelected)
+        .Field("MonBouton", &F::MonBouton)
+        .Field("imageIcon", &F::imageIcon)
+        .Field("coolDown", &F::coolDown)
+        .Field("label", &F::label)
+        .Field("Catapulte", &F::Catapulte)
+        .Field("Baliste", &F::Baliste)
+        .Field("Ref", &F::Ref)
+        .Method("OnAbilityButton", &F::OnAbilityButton)
+        .Method("OnHoverAbilityButton", &F::OnHoverAbilityButton)
+        .Method("OnExitHoverAbilityButton", &F::OnExitHoverAbilityButton)
+        .Method("OnRefreshButtons", static_cast<void (F::*)()>(&F::OnRefreshButtons));
 }
 
 }  // namespace norvane

@@ -317,9 +317,9 @@ struct BattleRun {
     std::vector<std::string> log;
 };
 
-class PracticeBattleTest : public AbilityTest {
+class PracticeBattleCastersTest : public AbilityTest {
   protected:
-    ~PracticeBattleTest() override { AIManager::playsEverySide = false; }
+    ~PracticeBattleCastersTest() override { AIManager::playsEverySide = false; }
 
     BattleRun Play(int seed) {
         ResetBattleStatics();
@@ -344,7 +344,7 @@ class PracticeBattleTest : public AbilityTest {
     }
 };
 
-TEST_F(PracticeBattleTest, CastersOnBothSidesStillEndWithAWinnerAndReplay) {
+TEST_F(PracticeBattleCastersTest, CastersOnBothSidesStillEndWithAWinnerAndReplay) {
     const BattleRun first = Play(7);
     EXPECT_GE(first.winner, 0);
     EXPECT_GT(first.casts, 0);
