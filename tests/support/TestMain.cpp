@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Paths.h"
+#include "platform/PrefStore.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         engine::Paths::SetUserDataDir(pattern);
     }
     const int rc = RUN_ALL_TESTS();
+    // Close the store while its folder still exists; a save at exit would find it gone.
+    engine::PrefStore::ResetDefault();
     if (made) {
         std::error_code ec;
         std::filesystem::remove_all(pattern, ec);
