@@ -12,6 +12,7 @@
 
 #include "app/GameComponents.h"
 #include "battle/board/Tile.h"
+#include "battle/ai/AIManager.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
@@ -112,6 +113,31 @@ bool PlayBattle(engine::Engine& e, const std::string& scene, int frames, int see
     return true;
 }
 
+// A point of a plain panel of the interface that lies over the camera's empty ground, in the colour of the
+// panel blended over that ground. Nothing else of the interface may be drawn there, or the probe is left
+// unplaced.
+Probe OverGround(const engine::Scene& scene, const std::string& path, float fx, float fy) {
+    Probe p;
+    p.what = path;
+    const engine::SceneObject* o = scene.Find(path);
+    const engine::Graphic* g = o ? o->GetComponent<engine::Graphic>() : nullptr;
+    const std::vector<engine::UiDrawItem> items = engine::Canvas::BuildDrawList();
+    engine::Color panel;
+    for (const engine::UiDrawItem& item : items) {
+        if (item.graphic != g) continue;
+        p.x = static_cast<int>(item.screenRect.x + fx * item.screenRect.width);
+        p.y = static_cast<int>(item.screenRect.y + fy * item.screenRect.height);
+        panel = item.color;
+    }
+    const engine::Vector2 at(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f);
+    for (const engine::UiDrawItem& item : items)
+        if (g && item.graphic != g && item.screenRect.Contains(at))
+            return Probe{path + " under " + item.graphic->object()->Path()};
+    const engine::Color ground = engine::Camera::main()->backgroundColor;
+    SetExpected(p, ground * (1.0f - panel.a) + panel * panel.a);
+    return p;
+}
+
 struct Shot {
     int exitCode = -1;
     int width = 0;
@@ -129,13 +155,16 @@ class SdlFrontEndTest : public ::testing::Test {
         engine::Screen::SetSize(kWidth, kHeight);
     }
 
-    // Runs the game on the virtual display with a screenshot, asking for the colours at the probes.
+    // Runs the game on the virtual display with a screenshot, asking for the colours at the probes; extra
+    // arguments go to the game as they are.
     Shot Screenshot(const std::string& scene, const std::vector<Probe>& probes, const std::string& assets = "",
-                    int frames = 3, std::optional<int> seed = std::nullopt) {
+                    int frames = 3, std::optional<int> seed = std::nullopt,
+                    const std::vector<std::string>& extra = {}) {
         std::vector<std::string> args = {"--scene",      scene,
                                          "--frames",     std::to_string(frames),
                                          "--screenshot", (dir_.path() / "shot.png").string(),
                                          "--data-dir",   dir_.path().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
         if (seed) {
             args.push_back("--seed");
             args.push_back(std::to_string(*seed));
@@ -360,6 +389,61 @@ TEST_F(SdlFrontEndTest, ManualDeploymentShowsItsPanelOverTheHighlightedDeploymen
             << probes[a].what << " and " << probes[b].what;
 
     ExpectColours(Screenshot("DeploymentSmoke", probes, "", kFrames, kSeed), probes);
+}
+
+TEST_F(SdlFrontEndTest, ABattlePlayedByTheComputerOnBothSidesEndsOnTheGameOverScreen) {
+    // One unit against one on two tiles, so the battle ends within its first turns; the board lies clear of
+    // the game-over panels, which stand over the camera's empty ground.
+    constexpr int kSeed = 3;
+    constexpr int kFps = 60;
+    const std::string root = "Vyrn_HexGrid/UIObject/MainCanvas/GameOver/";
+    struct BothSides {
+        BothSides() { norvane::AIManager::playsEverySide = true; }
+        ~BothSides() { norvane::AIManager::playsEverySide = false; }
+    };
+    std::vector<Probe> probes;
+    int framesToEnd = 0;
+    bool won = false;
+    {
+        BothSides computer;
+        engine::Engine e;
+        norvane::RegisterGameComponents();
+        norvane::CameraControl::CameraOccupe = false;
+        engine::Random::InitState(kSeed);
+        ASSERT_TRUE(e.scenes().LoadNow("GameOverSmoke"));
+        while (norvane::GameControl::GetGamePhase() != norvane::_GamePhase::Over && framesToEnd < 60 * kFps) {
+            e.Step(1.0 / kFps);
+            ++framesToEnd;
+        }
+        ASSERT_EQ(norvane::GameControl::GetGamePhase(), norvane::_GamePhase::Over);
+        // The screen opens 0.5 s after the end and the continue button 1 s later; the battle message is
+        // gone 2 s after the end.
+        for (int i = 0; i < 3 * kFps; ++i) e.Step(1.0 / kFps);
+        const engine::Scene& s = e.scene();
+        won = s.Find(root + "Conclusion")->activeInHierarchy();
+        const std::string conclusion = root + (won ? "Conclusion" : "ConclusionDefaite");
+        const std::string next = root + (won ? "Victoire" : "Defaite");
+        ASSERT_TRUE(s.Find(conclusion)->activeInHierarchy());
+        ASSERT_TRUE(s.Find(next)->activeInHierarchy());
+        probes = {OverGround(s, conclusion, 0.5f, 0.5f), OverGround(s, next, 0.03f, 0.5f),
+                  AtGraphic(s, next + "/Continuer", 0.05f, 0.5f)};
+        for (const std::string& panel : {conclusion, next}) {
+            const engine::Rect shown = s.Find(panel)->GetComponent<engine::RectTransform>()->screenRect();
+            for (const engine::Transform* tile : s.Find("Vyrn_HexGrid/HexGrid")->transform().children()) {
+                const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(tile->position());
+                EXPECT_FALSE(shown.Contains({at.x, at.y})) << tile->object().Path() << " lies behind " << panel;
+            }
+        }
+    }
+    for (const Probe& p : probes) ASSERT_TRUE(p.x > 0 || p.y > 0) << p.what << " is not shown";
+
+    // The window runs on the real clock, its loop up to a tenth faster than the display: enough frames for
+    // the battle and the screen, and a second to spare.
+    const int frames = (framesToEnd + 3 * kFps) * 10 / 9 + kFps;
+    const Shot shot = Screenshot("GameOverSmoke", probes, "", frames, kSeed, {"--ai-both"});
+    const std::string log = ChildProcess::ReadFile(dir_.path() / "norvane.log");
+    ASSERT_NE(log.find(won ? "Winner: 0" : "Winner: 1"), std::string::npos) << log;
+    ExpectColours(shot, probes);
 }
 
 struct GlyphRun {
