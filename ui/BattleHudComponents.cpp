@@ -45,6 +45,26 @@ std::string ReadButton(WidgetButton& b, const nlohmann::json& v, LoadContext& ct
     return engine::FieldCodec<engine::Ref<engine::SceneObject>>::Read(v, b.rootObj, ctx);
 }
 
+// Manual banner items: [{"button": path, "perkID": n, "linkObj": path}, ...].
+std::string ReadPerkItems(UIPerkMenu& c, const nlohmann::json& v, LoadContext& ctx) {
+    if (!v.is_array()) return "expected a list";
+    c.itemList.assign(v.size(), {});
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_object()) return "[" + std::to_string(i) + "]: expected an object";
+        PerkItem& item = c.itemList[i];
+        for (auto it = v[i].begin(); it != v[i].end(); ++it) {
+            std::string err;
+            if (it.key() == "button") err = ReadButton(item.button, *it, ctx);
+            else if (it.key() == "perkID") err = engine::FieldCodec<int>::Read(*it, item.perkID, ctx);
+            else if (it.key() == "linkObj")
+                err = engine::FieldCodec<engine::Ref<engine::SceneObject>>::Read(*it, item.linkObj, ctx);
+            else err = "unknown key";
+            if (!err.empty()) return "[" + std::to_string(i) + "]." + it.key() + ": " + err;
+        }
+    }
+    return "";
+}
+
 void RegisterPanels() {
     engine::ComponentRegistry::Register<UIGameOver>("UIGameOver")
         .Field("PanelVictoire", &UIGameOver::PanelVictoire)
@@ -131,7 +151,33 @@ void RegisterPanels() {
         .Field("AdresseContact", &Localization_help::AdresseContact)
         .Method("ChargementGoogleDoc", &Localization_help::ChargementGoogleDoc)
         .Method("LangueSuggess", &Localization_help::LangueSuggess);
-    engine::ComponentRegistry::Register<UIPerkMenu>("UIPerkMenu");
+    using P = UIPerkMenu;
+    engine::ComponentRegistry::Register<P>("UIPerkMenu")
+        .Field("BoutonBanniereActif", &P::BoutonBanniereActif)
+        .Field("perkButtonObj", &P::perkButtonObj)
+        .Field("menuObj", &P::menuObj)
+        .Field("lbPerkPoint", &P::lbPerkPoint)
+        .Field("scrollViewContent", &P::scrollViewContent)
+        .Field("assignItemManually", &P::assignItemManually)
+        .Custom("itemList", ReadPerkItems)
+        .Field("backupItemObj", &P::backupItemObj)
+        .Field("selectHighlightT", &P::selectHighlightT)
+        .Field("lbName", &P::lbName)
+        .Field("lbtype", &P::lbtype)
+        .Field("lbDesp", &P::lbDesp)
+        .Field("lbReq", &P::lbReq)
+        .Field("lbicone", &P::lbicone)
+        .Field("lbPurchased", &P::lbPurchased)
+        .Custom("butPurchase", [](P& c, const nlohmann::json& v, LoadContext& ctx) {
+            return ReadButton(c.butPurchase, v, ctx);
+        })
+        .Field("colorSelected", &P::colorSelected)
+        .Field("colorNormal", &P::colorNormal)
+        .Field("colorUnavailable", &P::colorUnavailable)
+        .Method("OnItemButton", &P::OnItemButton)
+        .Method("OnPurchaseButton", &P::OnPurchaseButton)
+        .Method("OnPerkButton", &P::OnPerkButton)
+        .Method("OnCloseButton", &P::OnCloseButton);
     engine::ComponentRegistry::Register<UI_TurnBackTime>("UI_TurnBackTime")
         .Field("ConteneurTBT", &UI_TurnBackTime::ConteneurTBT)
         .Field("IconTBT", &UI_TurnBackTime::IconTBT);

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -50,7 +54,9 @@ class BattleHudTest : public CombatTest {
 // "Tutorial", which the HUD treats apart).
 class ScopedSceneCopy {
   public:
-    ScopedSceneCopy(const std::string& from, const std::string& name) {
+    // `edit`, when given, changes the copy's scene data first.
+    ScopedSceneCopy(const std::string& from, const std::string& name,
+                    const std::function<void(nlohmann::json&)>& edit = {}) {
         namespace fs = std::filesystem;
         const fs::path data = engine::Paths::AssetDir();
         fs::create_directories(dir_.path() / "scenes");
@@ -58,7 +64,14 @@ class ScopedSceneCopy {
             if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir_.path() / e.path().filename());
         for (const fs::directory_entry& e : fs::directory_iterator(data / "scenes"))
             fs::create_symlink(e.path(), dir_.path() / "scenes" / e.path().filename());
-        fs::copy_file(data / "scenes" / (from + ".json"), dir_.path() / "scenes" / (name + ".json"));
+        const fs::path copy = dir_.path() / "scenes" / (name + ".json");
+        fs::copy_file(data / "scenes" / (from + ".json"), copy);
+        if (edit) {
+            nlohmann::json scene;
+            std::ifstream(copy) >> scene;
+            edit(scene);
+            std::ofstream(copy, std::ios::trunc) << scene.dump(1);
+        }
         assets_.emplace(dir_.path());
     }
 
