@@ -181,12 +181,16 @@ class Bataille12SceneTest : public ::testing::Test {
         ASSERT_TRUE(Until([] { return FactionManager::IsPlayerTurn() && Idle(); }, 10));
     }
 
-    // Back on the player's turn with the gate open, or the battle over.
+    // Back on the player's turn with the gate open, or the battle over; the last enemy may also fall to a
+    // counter-attack in the computer's own turn, and then the victory dialogue holds the gate.
     bool NextPlayerTurn() {
-        const bool ok = Until([this] { return !winners_.empty() || (FactionManager::IsPlayerTurn() && Idle()); }, 60);
+        const auto back = [this] {
+            return !winners_.empty() || UnitsOf(1).empty() || (FactionManager::IsPlayerTurn() && Idle());
+        };
+        const bool ok = Until(back, 60);
         if (!ok) ADD_FAILURE() << "faction " << FactionManager::GetSelectedFactionID() << " idle " << Idle()
                                << " phase " << static_cast<int>(GameControl::GetGamePhase());
-        return Until([this] { return !winners_.empty() || (FactionManager::IsPlayerTurn() && Idle()); }, 60);
+        return ok;
     }
     void EndTurnByButton() {
         ASSERT_TRUE(Until(Idle));
@@ -255,6 +259,18 @@ TEST_F(Bataille12SceneTest, PlayedByHandFromTheDeploymentToTheVictoryScene) {
     Opening();
     EXPECT_TRUE(winners_.empty());
     ASSERT_FALSE(UnitsOf(1).empty());
+
+    // The High Priestess casts her first ability from the ability bar: the button tapped twice.
+    Unit* priestess = script_->Pretresse.get();
+    ASSERT_NE(priestess, nullptr);
+    Tap(priestess->tile.get());
+    ASSERT_EQ(GameControl::selectedUnit.get(), priestess);
+    const std::string firstAbility = kCanvas + "AbilityButtons_Unit/AnchorBottom/BarreCompetences/button";
+    ASSERT_TRUE(Click(firstAbility));
+    EXPECT_EQ(priestess->abilityList.at(0).useCount, 0) << "the first tap only chooses";
+    ASSERT_TRUE(Click(firstAbility));
+    EXPECT_EQ(priestess->abilityList.at(0).useCount, 1);
+    ASSERT_TRUE(Until(Idle));
 
     // Two rounds where the player only ends the turn, once by the button and once by Return.
     EndTurnByButton();
