@@ -11,10 +11,9 @@
 
 namespace norvane {
 
+// Its sprite is the effect's `icon`, so an effect cast from an ability shows the ability's picture.
 class Ability : public Effect {
   public:
-    // Sprite name.
-    std::string icon;
     bool isFactionAbility = false;
     bool onlyAvailableViaPerk = false;
     _TargetType targetType = _TargetType::AllUnit;
