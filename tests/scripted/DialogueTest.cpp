@@ -2,6 +2,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -153,8 +154,12 @@ TEST_F(DialogueTest, TheAdvisorToggleStoresItsPreferenceAtOnce) {
     sb_->InitialisePanelAdvisor();
     ASSERT_TRUE(engine::UiTest::ClickPath(engine_, std::string(kAdvisor) + "Toggle"));
     EXPECT_EQ(SolidPlayerPrefs::GetInt("Advisor", -1), 0);
-    user_.Reopen();
-    EXPECT_EQ(SolidPlayerPrefs::GetInt("Advisor", -1), 0);
+    // Read back from the file by a second store: closing the first would save it and hide a missing save.
+    {
+        engine::PrefStore disk;
+        ASSERT_TRUE(disk.Open(engine::PrefStore::Default().FilePath()));
+        EXPECT_EQ(disk.GetInt("Advisor", -1), 0);
+    }
     ASSERT_TRUE(engine::UiTest::ClickPath(engine_, std::string(kAdvisor) + "Fermer"));
     EXPECT_FALSE(Obj("UIObject/MainCanvas/PanelAdvisorGlobal/PanelAdvisor")->activeSelf());
     // Opened again, the toggle reads the store; without "Advisor" the panel stays closed at start.

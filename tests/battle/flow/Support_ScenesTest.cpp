@@ -136,9 +136,10 @@ TEST_F(Support_ScenesTest, ResetPrefsEmptiesTheStoreAndTheSceneStays) {
     engine_.Step(1.0 / 60.0);
     EXPECT_FALSE(engine_.scenes().pending());
     EXPECT_NE(engine::SceneObject::Find("Support"), nullptr);
-    // Erased on disk too: a new run starts as a first launch.
-    data_.Reopen();
-    EXPECT_FALSE(SolidPlayerPrefs::HasKey("FirstTime"));
+    // Erased on disk too, read by a second store (closing the first would save it and hide the check).
+    engine::PrefStore disk;
+    ASSERT_TRUE(disk.Open(engine::PrefStore::Default().FilePath()));
+    EXPECT_FALSE(disk.HasKey("FirstTime"));
 }
 
 TEST_F(Support_ScenesTest, QuitGameSavesTheStoreBeforeItAsksToQuit) {
