@@ -75,12 +75,11 @@ void SetObjectActive(const engine::Ref<T>& c, bool on) {
 // --- lifecycle -------------------------------------------------------------------------------------------
 
 void SupportBatailles::Awake() {
-    engine::Camera* cam = engine::Camera::main();
-    engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
-    MonCameraControl = rig ? rig->object().GetComponent<CameraControl>() : nullptr;
+    MonCameraControl = CameraControl::OnMainCameraRig();
     MonCompteur = engine::SceneObject::Find("Compteur");
     MesComp = FactionAbilityDB::LoadClone();
-    if (!MonAudioSource && cam) MonAudioSource = cam->GetComponent<engine::AudioSource>();
+    if (engine::Camera* cam = engine::Camera::main(); !MonAudioSource && cam)
+        MonAudioSource = cam->GetComponent<engine::AudioSource>();
 }
 
 int SupportBatailles::NumeroBataille(const std::string& scene) {

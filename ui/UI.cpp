@@ -53,9 +53,7 @@ void UI::Awake() {
     BarreCompetences = Chemin(base + "AbilityButtons_Unit/AnchorBottom/BarreCompetences");
     TooltipCompetence = Chemin(base + "AbilityButtons_Unit/AnchorBottom/TooltipPanelAbility");
     if (engine::SceneObject* pause = Chemin(base + "PauseMenu")) MonUIPauseMenu = pause->GetComponent<UIPauseMenu>();
-    if (engine::Camera* cam = engine::Camera::main())
-        if (engine::Transform* rig = cam->transform().parent())
-            MonCameraControl = rig->object().GetComponent<CameraControl>();
+    MonCameraControl = CameraControl::OnMainCameraRig();
 }
 
 void UI::Start() {

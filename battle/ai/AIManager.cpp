@@ -52,9 +52,7 @@ std::size_t Draw(std::size_t count) {
 void AIManager::Awake() {
     instance = this;
     if (playsEverySide) mode = _AIMode::Aggressive;
-    engine::Camera* cam = engine::Camera::main();
-    engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
-    if (rig) MonCameraControl = rig->object().GetComponent<CameraControl>();
+    MonCameraControl = CameraControl::OnMainCameraRig();
 }
 
 void AIManager::OnEnable() {

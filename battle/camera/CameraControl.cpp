@@ -18,6 +18,12 @@
 
 namespace norvane {
 
+CameraControl* CameraControl::OnMainCameraRig() {
+    engine::Camera* cam = engine::Camera::main();
+    engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
+    return rig ? rig->object().GetComponent<CameraControl>() : nullptr;
+}
+
 namespace {
 
 constexpr float kDefaultTravelSeconds = 0.5f;

@@ -18,6 +18,8 @@ class Tile;
 class CameraControl : public engine::Component {
 public:
     static inline engine::Ref<CameraControl> instance;
+    // The control on the rig that carries the scene's main camera, or null in scenes without one.
+    static CameraControl* OnMainCameraRig();
     // Camera busy: the player can neither pan nor zoom while it is set.
     static inline bool CameraOccupe = false;
 

@@ -15,9 +15,7 @@ namespace norvane {
 
 void Campagne1_Bataille_vierge_script::Awake() {
     support = object()->GetComponent<SupportBatailles>();
-    engine::Camera* cam = engine::Camera::main();
-    engine::Transform* rig = cam ? cam->transform().parent() : nullptr;
-    MonCameraControl = rig ? rig->object().GetComponent<CameraControl>() : nullptr;
+    MonCameraControl = CameraControl::OnMainCameraRig();
 }
 
 void Campagne1_Bataille_vierge_script::OnEnable() {

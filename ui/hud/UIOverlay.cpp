@@ -59,9 +59,7 @@ float UIOverlay::EffectSlotX(int k, int n) {
 
 void UIOverlay::Awake() {
     instance = this;
-    engine::Camera* cam = engine::Camera::main();
-    if (cam && cam->transform().parent())
-        MonCameraControl = cam->transform().parent()->object().GetComponent<CameraControl>();
+    MonCameraControl = CameraControl::OnMainCameraRig();
 
     if (engine::Text* label = textOverlayList.empty() ? nullptr : textOverlayList[0].get()) {
         textOverlayList.resize(1);
@@ -93,7 +91,7 @@ void UIOverlay::Awake() {
     } else {
         engine::Log::Warning("UIOverlay: no unit overlay template; units get no overlay");
     }
-    mainCam = cam;
+    mainCam = engine::Camera::main();
 }
 
 void UIOverlay::OnEnable() {

@@ -3,13 +3,12 @@
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/GameControl.h"
-#include "ui/menus/MainCameraRig.h"
 #include "units/Unit.h"
 
 namespace norvane {
 
 void BoutonUniteDispo::Awake() {
-    MonCameraControl = MainCameraRig();
+    MonCameraControl = CameraControl::OnMainCameraRig();
 }
 
 void BoutonUniteDispo::ClickMoi() {

@@ -1,7 +1,6 @@
 #include "ui/menus/BoutonZoomMobile.h"
 
 #include "battle/camera/CameraControl.h"
-#include "ui/menus/MainCameraRig.h"
 
 namespace norvane {
 
@@ -14,7 +13,7 @@ void Montre(const engine::Ref<engine::Image>& i, bool shown) {
 }  // namespace
 
 void BoutonZoomMobile::Awake() {
-    MonCameraControl = MainCameraRig();
+    MonCameraControl = CameraControl::OnMainCameraRig();
 }
 
 void BoutonZoomMobile::ClickMe() {

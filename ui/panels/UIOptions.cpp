@@ -48,11 +48,9 @@ bool UIOptions::Garde() {
 }
 
 void UIOptions::Awake() {
-    if (engine::Camera* cam = engine::Camera::main()) {
+    if (engine::Camera* cam = engine::Camera::main())
         MonAudioSource = cam->object()->GetComponent<engine::AudioSource>();
-        if (engine::Transform* rig = cam->transform().parent())
-            MonCameraControl = rig->object().GetComponent<CameraControl>();
-    }
+    MonCameraControl = CameraControl::OnMainCameraRig();
     const float volume = SolidPlayerPrefs::GetFloat("Volume", 0.0f);
     const float sons = SolidPlayerPrefs::GetFloat("VolumeSons", 0.0f);
     engine::Log::Info("SolidPlayerPrefs.GetFloat(Volume) " + std::to_string(volume));
