@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/ClickJourney.h"
 #include "app/GameComponents.h"
 #include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
@@ -22,6 +23,7 @@
 #include "platform/Random.h"
 #include "platform/RenderBackend.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/Unit.h"
 
@@ -30,11 +32,17 @@ namespace {
 
 const char* kUsage =
     "usage: norvane [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--seed N] [--drm-free] [--ai-both]\n"
-    "               [--screenshot FILE [--probe-pixel X,Y]...] [--glyph-check TEXT]\n";
+    "               [--click NAME]... [--screenshot FILE [--probe-pixel X,Y]...] [--glyph-check TEXT]\n";
 
 constexpr double kFrame = 1.0 / 60.0;
 // Frames drawn before a screenshot when --frames is not given.
 constexpr long long kScreenshotFrames = 2;
+// A headless battle played by the computer that has no winner by then is taken as hung.
+constexpr long long kBattleFrameBound = 200000;
+// Game time a run goes on after its winner, and after its last click, so the steps that follow have run.
+constexpr double kAfterWinner = 3.0;
+constexpr double kAfterClicks = 5.0;
+constexpr int kStatusUnfinished = 3;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -49,6 +57,39 @@ bool ParsePoint(const std::string& text, std::pair<int, int>& out) {
 }
 
 int Channel(float v) { return static_cast<int>(v * 255.0f + 0.5f); }
+
+// With --ai-both the battle is told move by move, so two runs with the same seed can be compared.
+struct BattleLog {
+    // Game time of the last "Winner: " line; negative before any.
+    static inline double winnerAt = -1.0;
+
+    explicit BattleLog(bool on) {
+        winnerAt = -1.0;
+        if (!on) return;
+        GameControl::onGameOverE.Add(this, [](int winner) {
+            engine::Log::Info("Winner: " + std::to_string(winner));
+            winnerAt = engine::Time::time();
+        });
+        Unit::onUnitFinDeMVTE.Add(this, [](Unit* u) {
+            if (u && u->tile)
+                engine::Log::Info("Move: " + u->unitName + " of faction " + std::to_string(u->factionID) + " to " +
+                                  std::to_string(static_cast<int>(u->tile->x)) + "," +
+                                  std::to_string(static_cast<int>(u->tile->z)));
+        });
+        Unit::onUnitDestroyedE.Add(this, [](Unit* u) {
+            if (u) engine::Log::Info("Fallen: " + u->unitName + " of faction " + std::to_string(u->factionID));
+        });
+        AbilityManagerUnit::onAbilityActivatedE.Add(this, [] { engine::Log::Info("Ability cast"); });
+    }
+    ~BattleLog() {
+        GameControl::onGameOverE.Remove(this);
+        Unit::onUnitFinDeMVTE.Remove(this);
+        Unit::onUnitDestroyedE.Remove(this);
+        AbilityManagerUnit::onAbilityActivatedE.Remove(this);
+    }
+    BattleLog(const BattleLog&) = delete;
+    BattleLog& operator=(const BattleLog&) = delete;
+};
 
 }  // namespace
 
@@ -105,6 +146,9 @@ bool Application::ParseArguments(const std::vector<std::string>& args, Options& 
                 return false;
             }
             out.probePixels.push_back(p);
+        } else if (a == "--click") {
+            if (!value(v)) return false;
+            out.clicks.push_back(v);
         } else if (a == "--glyph-check") {
             if (!value(v)) return false;
             out.glyphCheck = v;
@@ -156,17 +200,38 @@ int Application::GlyphCheck(const std::string& sample, const WindowFactory& make
     return missing.empty() ? 0 : 1;
 }
 
-bool Application::Loop(const Options& options, engine::Engine& engine, engine::WindowBackend* window) {
+int Application::Loop(const Options& options, engine::Engine& engine, engine::WindowBackend* window) {
     long long frames = -1;
     if (options.frames) frames = *options.frames;
     if (options.screenshot && !options.frames) frames = kScreenshotFrames;
+    if (frames < 0 && options.headless && (options.aiBoth || !options.clicks.empty())) frames = kBattleFrameBound;
+
+    std::unique_ptr<ClickJourney> journey;
+    if (!options.clicks.empty()) journey = std::make_unique<ClickJourney>(options.clicks);
+    const auto battleUnderWay = [] {
+        return GameControl::instance && GameControl::GetGamePhase() != _GamePhase::Over;
+    };
+    // Whether the run has done what it was asked: its clicks, and headless under --ai-both its battle.
+    const auto finished = [&] {
+        const double now = engine::Time::time();
+        const double winner = BattleLog::winnerAt;
+        if (journey) {
+            if (!journey->Done()) return false;
+            if (options.aiBoth && battleUnderWay()) return false;
+            if (winner > journey->LastClickTime() && now < winner + kAfterWinner) return false;
+            return now >= journey->LastClickTime() + kAfterClicks;
+        }
+        return options.aiBoth && options.headless && winner >= 0 && now >= winner + kAfterWinner;
+    };
 
     // With vsync the display paces the loop; the limiter then only catches a display that does not wait.
     const double period = window ? window->FramePeriod() : kFrame;
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(window && window->PacedByDisplay() ? period * 0.9 : period));
     auto next = std::chrono::steady_clock::now();
-    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
+    long long frame = 0;
+    for (; frames < 0 || frame < frames; ++frame) {
+        if (journey) journey->BeforeFrame();
         if (options.headless) {
             engine.Step(kFrame);
         } else {
@@ -179,28 +244,36 @@ bool Application::Loop(const Options& options, engine::Engine& engine, engine::W
             else
                 std::this_thread::sleep_until(next);
         }
-        if (engine::Device::QuitRequested()) break;
+        if (engine::Device::QuitRequested() || finished()) return 0;
     }
-    if (!options.screenshot) return true;
+    if (journey && !journey->Done()) {
+        engine::Log::Error("Click target " + journey->Waiting() + " not found");
+        return kStatusUnfinished;
+    }
+    if (options.aiBoth && BattleLog::winnerAt < 0) {
+        engine::Log::Error("No winner after " + std::to_string(frame) + " frames");
+        return kStatusUnfinished;
+    }
+    if (!options.screenshot) return 0;
 
     const std::filesystem::path file = std::filesystem::absolute(*options.screenshot);
     if (!engine::RenderBackend::Current().Capture(file)) {
         std::cerr << "norvane: the screenshot " << file.string() << " could not be written\n";
-        return false;
+        return 1;
     }
-    if (options.probePixels.empty() || !window) return true;
+    if (options.probePixels.empty() || !window) return 0;
     std::vector<engine::Vector2> points;
     for (const auto& [x, y] : options.probePixels)
         points.emplace_back(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
     engine::WindowBackend::ImageProbe probe;
-    if (!window->ProbeImage(file, points, probe)) return false;
+    if (!window->ProbeImage(file, points, probe)) return 1;
     std::cout << "screenshot " << probe.width << ' ' << probe.height << " colours " << probe.colours << '\n';
     for (std::size_t i = 0; i < points.size(); ++i) {
         const engine::Color& c = probe.pixels[i];
         std::cout << "pixel " << options.probePixels[i].first << ',' << options.probePixels[i].second << ' '
                   << Channel(c.r) << ' ' << Channel(c.g) << ' ' << Channel(c.b) << '\n';
     }
-    return true;
+    return 0;
 }
 
 int Application::Run(const Options& options, const WindowFactory& makeWindow) {
@@ -239,32 +312,7 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
     RegisterGameComponents();
     engine::Device::ClearQuit();
     AIManager::playsEverySide = options.aiBoth;
-    // With --ai-both the battle is told move by move, so two runs with the same seed can be compared.
-    struct BattleLog {
-        BattleLog(bool on, bool stop) {
-            if (!on) return;
-            GameControl::onGameOverE.Add(this, [stop](int winner) {
-                engine::Log::Info("Winner: " + std::to_string(winner));
-                if (stop) engine::Device::Quit();
-            });
-            Unit::onUnitFinDeMVTE.Add(this, [](Unit* u) {
-                if (u && u->tile)
-                    engine::Log::Info("Move: " + u->unitName + " of faction " + std::to_string(u->factionID) +
-                                      " to " + std::to_string(static_cast<int>(u->tile->x)) + "," +
-                                      std::to_string(static_cast<int>(u->tile->z)));
-            });
-            Unit::onUnitDestroyedE.Add(this, [](Unit* u) {
-                if (u) engine::Log::Info("Fallen: " + u->unitName + " of faction " + std::to_string(u->factionID));
-            });
-            AbilityManagerUnit::onAbilityActivatedE.Add(this, [] { engine::Log::Info("Ability cast"); });
-        }
-        ~BattleLog() {
-            GameControl::onGameOverE.Remove(this);
-            Unit::onUnitFinDeMVTE.Remove(this);
-            Unit::onUnitDestroyedE.Remove(this);
-            AbilityManagerUnit::onAbilityActivatedE.Remove(this);
-        }
-    } battleLog(options.aiBoth, options.headless);
+    BattleLog battleLog(options.aiBoth);
     if (window) {
         // Events are polled after the frame began, so they are flushed into this frame.
         engine.onInput = [w = window.get()] {
@@ -300,14 +348,14 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
         return 1;
     }
 
-    const bool ok = Loop(options, engine, window.get());
+    const int status = Loop(options, engine, window.get());
     Log::Info("Norvane stopping");
     // A normal quit keeps what was written, saved or not.
     engine::PrefStore::ResetDefault();
     engine.onInput = nullptr;
     engine.onRender = nullptr;
     Log::SetFile({});
-    return ok ? 0 : 1;
+    return status;
 }
 
 }  // namespace norvane

@@ -20,8 +20,11 @@ public:
     struct Options {
         bool headless = false;
         bool drmFree = false;
-        // The computer plays every side of a battle; the winner is logged and, headless, the game then stops.
+        // The computer plays every side of a battle; the winner is logged and, headless, the game stops
+        // 3 s of game time later.
         bool aiBoth = false;
+        // Buttons clicked in order (`--click NAME`, repeatable).
+        std::vector<std::string> clicks;
         std::optional<std::string> scene;
         std::optional<long long> frames;
         std::optional<std::string> dataDir;
@@ -45,8 +48,9 @@ public:
 
 private:
     static int GlyphCheck(const std::string& sample, const WindowFactory& makeWindow);
-    // The frame loop; false when a screenshot was asked for and could not be written.
-    static bool Loop(const Options& options, engine::Engine& engine, engine::WindowBackend* window);
+    // The frame loop; its exit status: 1 when a screenshot was asked for and could not be written, 3 when a
+    // battle played by the computer had no winner or a click found no target before the frames ran out.
+    static int Loop(const Options& options, engine::Engine& engine, engine::WindowBackend* window);
 };
 
 }  // namespace norvane

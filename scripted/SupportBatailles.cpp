@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "battle/ai/AIManager.h"
 #include "battle/board/GridManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
@@ -408,6 +409,10 @@ engine::Routine SupportBatailles::LigneStoryTelling(int p) {
     AudioManager::PlaySound(BipDialogue);
     SetActive(PanelStoryTelling, true);
     if (SelectronStoryTelling[i] && tile) SelectronOn(0, tile.get());
+    if (!AIManager::playsEverySide) co_return;
+    // Nobody is there to click the line away: it closes once read.
+    co_await engine::WaitSeconds{AIManager::kAutoReadSeconds};
+    if (pointeurStoryTelling == p) FinPhraseStoryTelling();
 }
 
 void SupportBatailles::FinPhraseStoryTelling() {
@@ -449,6 +454,11 @@ engine::Routine SupportBatailles::ArreterAnimateurAdvisor() {
     co_await engine::WaitSeconds{1.0f};
     if (engine::SceneObject* panel = PanelAdvisorGlobal.get())
         if (auto* a = panel->GetComponent<engine::Animator>()) a->SetEnabled(false);
+    // Played by the computer, the open tip is closed once read.
+    if (AIManager::playsEverySide && PanelAdvisor && PanelAdvisor->activeSelf()) {
+        co_await engine::WaitSeconds{AIManager::kAutoReadSeconds};
+        MasquePanelAdvisor();
+    }
 }
 
 void SupportBatailles::ChangeTextAdvisor(int changement) {

@@ -47,6 +47,15 @@ std::size_t Draw(std::size_t count) {
     return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count)));
 }
 
+// The faction's first unit, in list order, that has not had its turn yet.
+Unit* NextToPlay(int factionID, const std::unordered_set<const Unit*>& done) {
+    Faction* faction = FactionManager::GetFaction(factionID);
+    if (!faction) return nullptr;
+    for (const auto& u : faction->allUnitList)
+        if (u && !done.count(u.get())) return u.get();
+    return nullptr;
+}
+
 }  // namespace
 
 void AIManager::Awake() {
@@ -57,10 +66,16 @@ void AIManager::Awake() {
 
 void AIManager::OnEnable() {
     AbilityManagerUnit::OnSpawnNewUnitE.Add(this, &AIManager::OnSpawnNewUnit);
+    if (playsEverySide) {
+        TurnControl::onDebutDuTourE.Add(this, &AIManager::OnTurnStart);
+        FactionManager::onUnitDeploymentPhaseE.Add(this, &AIManager::OnDeploymentPhase);
+    }
 }
 
 void AIManager::OnDisable() {
     AbilityManagerUnit::OnSpawnNewUnitE.Remove(this, &AIManager::OnSpawnNewUnit);
+    TurnControl::onDebutDuTourE.Remove(this, &AIManager::OnTurnStart);
+    FactionManager::onUnitDeploymentPhaseE.Remove(this, &AIManager::OnDeploymentPhase);
 }
 
 void AIManager::MoveFaction(Faction& faction) {
@@ -129,13 +144,7 @@ engine::Routine AIManager::FactionRoutine(int factionID) {
     // Units play in list order. Those that have had their turn are remembered rather than counted, so a unit
     // leaving the list (killed by a counter-attack, say) never costs the next one its turn.
     std::unordered_set<const Unit*> done;
-    const auto next = [&done, factionID]() -> Unit* {
-        Faction* faction = FactionManager::GetFaction(factionID);
-        if (!faction) return nullptr;
-        for (const auto& u : faction->allUnitList)
-            if (u && !done.count(u.get())) return u.get();
-        return nullptr;
-    };
+    const auto next = [&done, factionID] { return NextToPlay(factionID, done); };
     for (Unit* unit = next(); unit; unit = next()) {
         done.insert(unit);
         const bool skip = unit->IsStunned() || unit->stunned != 0 || (!unit->trigger && mode != _AIMode::Aggressive);
@@ -203,18 +212,8 @@ engine::Routine AIManager::MoveUnitRoutine(engine::Ref<Unit> unit) {
     if (dest && !Alive(unit.get())) dest = nullptr;
 
     if (dest) {
-        // A sleeping ally within reach is woken by walking up to it.
-        for (const auto& t : GridManager::GetTilesWithinDistance(unit->tile.get(), unit->GetMoveRange(), false, false)) {
-            Unit* other = t ? t->unit.get() : nullptr;
-            if (other && other->factionID == unit->factionID && other->sommeil) {
-                dest = t.get();
-                targetTile = dest;
-                hostileListFresh_ = false;
-                break;
-            }
-        }
-        // Never act on a list that was computed for another unit.
-        if (!hostileListFresh_) GridManager::SetupHostileInRangeforTile(unit.get(), dest);
+        dest = ChooseDestination(unit.get(), dest);
+        targetTile = dest;
         if (dest != unit->tile.get()) {
             CentrerLaCamera(unit.get());
             co_await engine::WaitSeconds{0.25f};
@@ -224,12 +223,7 @@ engine::Routine AIManager::MoveUnitRoutine(engine::Ref<Unit> unit) {
             }
             unit->Move(dest);
         }
-        TileList list = dest->GetHostileInRange();
-        std::erase_if(list, [&unit](const engine::Ref<Tile>& t) {
-            return !t || !t->unit || t->unit->factionID == unit->factionID;
-        });
-        dest->SetHostileInRange(list);
-        MonhostileInRangeList = list;
+        KeepHostilesAt(unit.get(), dest);
     }
 
     if (Alive(unit.get()) && HasAbilities(unit.get()) &&
@@ -295,6 +289,144 @@ Unit* AIManager::ChooseAttackTarget(Unit* unit, bool& inReach) const {
     if (!target) return nullptr;
     inReach = GridManager::GetDistance(t, unit->tile.get(), false) <= unit->attackRange;
     return target;
+}
+
+Tile* AIManager::ChooseDestination(Unit* unit, Tile* dest) {
+    for (const auto& t : GridManager::GetTilesWithinDistance(unit->tile.get(), unit->GetMoveRange(), false, false)) {
+        Unit* other = t ? t->unit.get() : nullptr;
+        if (other && other->factionID == unit->factionID && other->sommeil) {
+            dest = t.get();
+            hostileListFresh_ = false;
+            break;
+        }
+    }
+    // Never act on a list that was computed for another unit.
+    if (!hostileListFresh_) GridManager::SetupHostileInRangeforTile(unit, dest);
+    return dest;
+}
+
+void AIManager::KeepHostilesAt(Unit* unit, Tile* dest) {
+    TileList list = dest->GetHostileInRange();
+    std::erase_if(list, [unit](const engine::Ref<Tile>& t) {
+        return !t || !t->unit || t->unit->factionID == unit->factionID;
+    });
+    dest->SetHostileInRange(list);
+    MonhostileInRangeList = list;
+}
+
+// --- a player's side played by the computer
+
+void AIManager::OnDeploymentPhase(bool started) {
+    if (started && playsEverySide) StartRoutine(DeployForPlayer());
+}
+
+engine::Routine AIManager::DeployForPlayer() {
+    // The panel opens on the same event; the side is placed once it has.
+    co_await engine::NextFrame{};
+    if (GameControl::GetGamePhase() != _GamePhase::UnitDeployment) co_return;
+    FactionManager::AutoDeployCurrentFaction();
+    FactionManager::CompleteDeployment();
+}
+
+void AIManager::OnTurnStart() {
+    if (!playsEverySide || !FactionManager::IsPlayerTurn()) return;
+    StartRoutine(PlayerTurnRoutine(FactionManager::GetSelectedFactionID(), TurnControl::GetTurnID()));
+}
+
+engine::Routine AIManager::PlayerTurnRoutine(int factionID, int turnID) {
+    // The turn's own start (scripts' turn events, the camera) takes the gate first.
+    co_await engine::WaitSeconds{0.5f};
+    const auto sameTurn = [factionID, turnID] {
+        return GameControl::GetGamePhase() == _GamePhase::Play && FactionManager::IsPlayerTurn() &&
+               FactionManager::GetSelectedFactionID() == factionID && TurnControl::GetTurnID() == turnID;
+    };
+    if (TurnControl::GetTurnMode() == _TurnMode::FactionPerTurn) {
+        std::unordered_set<const Unit*> done;
+        const auto next = [&done, factionID] { return NextToPlay(factionID, done); };
+        for (Unit* unit = next(); unit && sameTurn(); unit = next()) {
+            done.insert(unit);
+            engine::Ref<Unit> acting = unit;
+            for (int j = 1; j <= 3; ++j) {
+                co_await GateClear();
+                if (!sameTurn() || !Alive(acting.get()) || acting->IsStunned() || acting->stunned != 0 ||
+                    acting->IsAllActionCompleted())
+                    break;
+                co_await PlayerUnitRoutine(acting);
+            }
+            co_await engine::WaitSeconds{0.05f};
+        }
+    } else if (Unit* unit = GameControl::selectedUnit.get()) {
+        co_await GateClear();
+        if (sameTurn() && Alive(unit) && !unit->IsStunned()) co_await PlayerUnitRoutine(unit);
+    }
+    co_await GateClear();
+    // As the end-turn button: in play, on this side's turn, with the gate clear.
+    if (sameTurn() && TurnControl::ClearToProceed()) GameControl::EndTurn();
+}
+
+engine::Routine AIManager::PlayerUnitRoutine(engine::Ref<Unit> unit) {
+    GridManager* gm = GridManager::instance.get();
+    if (!gm || !Alive(unit.get()) || !unit->tile) co_return;
+    // A tap on the unit selects it, where the turn mode lets the player choose.
+    if (GameControl::selectedUnit.get() != unit.get()) GridManager::OnTile(unit->tile.get());
+    if (GameControl::selectedUnit.get() != unit.get()) co_return;
+
+    MonhostileInRangeList.clear();
+    hostileListFresh_ = false;
+    Tile* dest = Analyse(unit.get());
+    if (const int rage = dest && dest->unit ? RageChoice(unit.get(), dest) : -1; rage >= 0) {
+        unit->SelectAbility(rage);
+        co_await engine::WaitSeconds{0.5f};
+        co_await GateClear();
+        if (!Alive(unit.get())) co_return;
+    }
+    if (dest) {
+        dest = ChooseDestination(unit.get(), dest);
+        // A tap can only walk to a highlighted tile: the one nearest the destination.
+        Tile* walk = nullptr;
+        int best = GridManager::GetDistance(unit->tile.get(), dest, false);
+        for (const auto& t : gm->walkableTileList) {
+            if (!t) continue;
+            const int d = GridManager::GetDistance(t.get(), dest, false);
+            if (d < best) {
+                best = d;
+                walk = t.get();
+            }
+        }
+        if (walk && unit->moveRemain > 0) {
+            CentrerLaCamera(unit.get());
+            GridManager::OnTile(walk);
+            co_await engine::NextFrame{};
+            co_await GateClear();
+            if (!Alive(unit.get())) co_return;
+        }
+        if (unit->tile) {
+            GridManager::SetupHostileInRangeforTile(unit.get(), unit->tile.get());
+            KeepHostilesAt(unit.get(), unit->tile.get());
+        }
+    }
+
+    if (HasAbilities(unit.get()) && GameControl::selectedUnit.get() == unit.get()) {
+        if (Tile* target = RuleTarget(unit.get()); target && unit->SelectAbility(0).empty()) {
+            // A targeted ability waits in target mode for the tap on its tile.
+            if (unit->selectedAbilityID >= 0) GridManager::OnTileCursorDown(target);
+            unit->ClearSelectedAbility();
+            co_await engine::NextFrame{};
+            co_await GateClear();
+            if (!Alive(unit.get())) co_return;
+        }
+    }
+
+    if (!MonhostileInRangeList.empty() && unit->attackRemain > 0 && GameControl::selectedUnit.get() == unit.get()) {
+        bool inReach = false;
+        if (Unit* target = ChooseAttackTarget(unit.get(), inReach); target && inReach && target->tile) {
+            GridManager::OnTile(target->tile.get());
+            CentrerLaCamera(unit.get(), target);
+            co_await engine::NextFrame{};
+            co_await GateClear();
+        }
+    }
+    MonhostileInRangeList.clear();
 }
 
 // --- destination
@@ -578,16 +710,16 @@ void AIManager::UtilisationCompetencesAI(Unit* unit) {
     if (Tile* target = RuleTarget(unit)) StartRoutine(AI_Utilisation_competence(unit, target, 0));
 }
 
-bool AIManager::RageRule(Unit* unit, Tile* destination) {
+int AIManager::RageChoice(Unit* unit, Tile* destination) {
     Unit* T = destination ? destination->unit.get() : nullptr;
-    if (!Alive(unit) || !T || !unit->tile) return false;
+    if (!Alive(unit) || !T || !unit->tile) return -1;
     std::size_t k = unit->abilityList.size();
     for (std::size_t i = 0; i < unit->abilityList.size(); ++i)
         if (unit->abilityList[i].prefabID == 21) {
             k = i;
             break;
         }
-    if (!Available(unit, k)) return false;
+    if (!Available(unit, k)) return -1;
     const int n = static_cast<int>(AStar::SearchWalkableTile(unit->tile.get(), destination).size());
     const int reach = unit->moveRange + unit->attackRange;
     const bool fullAttacks = unit->attackRemain == unit->GetAttackPerTurn();
@@ -602,8 +734,14 @@ bool AIManager::RageRule(Unit* unit, Tile* destination) {
         cast = distance;
     else
         cast = c <= unit->attackRange && fullAttacks && engine::Random::Range(0, 4) == 0;
-    if (cast) StartRoutine(AI_Utilisation_competence(unit, unit->tile.get(), static_cast<int>(k)));
-    return cast;
+    return cast ? static_cast<int>(k) : -1;
+}
+
+bool AIManager::RageRule(Unit* unit, Tile* destination) {
+    const int k = RageChoice(unit, destination);
+    if (k < 0) return false;
+    StartRoutine(AI_Utilisation_competence(unit, unit->tile.get(), k));
+    return true;
 }
 
 engine::Routine AIManager::AI_Utilisation_competence(engine::Ref<Unit> unit, engine::Ref<Tile> Matile, int competence) {

@@ -26,8 +26,12 @@ class AIManager : public engine::Component {
     // A computer unit that took itself off the board after its ability; handled as a destroyed unit.
     static inline UnitSuppHandler onUnitSuppE;
     static inline engine::Ref<AIManager> instance;
-    // Set from the command line: the computer plays every side, in the aggressive mode.
+    // Set from the command line: the computer plays every side, in the aggressive mode. A player's side
+    // keeps its flag and is played through the entry points a person's input reaches, so the rules see a
+    // player's turn; the deployment by hand, dialogues and advisor tips are done or closed for the person.
     static inline bool playsEverySide = false;
+    // How long a text stays on screen before the computer closes it for the person.
+    static constexpr float kAutoReadSeconds = 1.0f;
 
     engine::Ref<CameraControl> MonCameraControl;
     _AIMode mode = _AIMode::Trigger;
@@ -62,6 +66,14 @@ class AIManager : public engine::Component {
     engine::Routine MoveUnitRoutine(engine::Ref<Unit> unit);
     engine::Routine EndMoveUnitRoutine();
 
+    // The computer playing a player's side: the faction's turn, or one unit's in the unit-based modes.
+    void OnTurnStart();
+    engine::Routine PlayerTurnRoutine(int factionID, int turnID);
+    engine::Routine PlayerUnitRoutine(engine::Ref<Unit> unit);
+    // Places the rest of the deploying side and completes its step, as the panel's completion button does.
+    void OnDeploymentPhase(bool started);
+    engine::Routine DeployForPlayer();
+
     // The rule table by template: at most one cast of the unit's ability 0.
     void UtilisationCompetencesAI(Unit* unit);
     // Casts that ability of the unit on the tile, holding one gate action until the cast is done.
@@ -74,12 +86,19 @@ class AIManager : public engine::Component {
     Tile* RuleTarget(Unit* unit);
     // Before a move onto a unit's tile: may cast the unit's Rage; true when it did.
     bool RageRule(Unit* unit, Tile* destination);
+    // The index of the Rage ability the rule casts before that move, or -1.
+    int RageChoice(Unit* unit, Tile* destination);
 
   private:
     // The attack choice over the destination's hostile list: the target and whether it is in reach.
     Unit* ChooseAttackTarget(Unit* unit, bool& inReach) const;
     // Support units (healers) aim at the weakest damaged ally.
     Tile* SupportDestination(Unit* unit);
+    // The analysis's destination, or a sleeping ally's tile within reach: walking up to it wakes it.
+    // Fills the destination's hostile list for the unit.
+    Tile* ChooseDestination(Unit* unit, Tile* dest);
+    // The hostiles in reach of the destination, of factions other than the unit's.
+    void KeepHostilesAt(Unit* unit, Tile* dest);
 
     engine::Vector3 PosCamInitiale;
     engine::Ref<Tile> targetTile;

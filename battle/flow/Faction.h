@@ -42,7 +42,7 @@ class Faction {
     std::vector<engine::Vector3> deployTilePosList;
     // Random spawn rules, drawn when the units are generated.
     std::vector<FactionSpawnInfo> spawnInfoList;
-    // Built from army records but none were stored: a side without units when play starts.
+    // Built from army records but none, or an empty one, were stored: a side without units when play starts.
     bool missingRecords = false;
 
     // The first unit that can still act is selected; false when none can.

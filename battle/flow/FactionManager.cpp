@@ -57,8 +57,6 @@ void FactionManager::OnHoverTile(Tile* tile) {
 
 void FactionManager::Init() {
     if (!instance) instance = this;
-    if (AIManager::playsEverySide)
-        for (Faction& f : factionList) f.isPlayerFaction = false;
     // The board generation may already have spawned the units of this creation.
     if (generateUnitOnStart && !unitsGenerated_) GenerateUnit();
 
@@ -90,8 +88,20 @@ void FactionManager::Init() {
 
 void FactionManager::CreateStartingUnits(Faction& f) {
     std::vector<engine::TemplateRef> templates;
-    if (f.loadFromData) {
+    bool fromData = f.loadFromData;
+    if (fromData) {
         f.dataList = Data::GetLoadData(f.dataID);
+        // Opened directly, without the shop that stores its records, a scene may play its own army.
+        const auto army = std::count_if(f.startingUnitPrefabs.begin(), f.startingUnitPrefabs.end(),
+                                        [](const engine::TemplateRef& t) { return !t.empty(); });
+        if (!f.dataList && army > 0) {
+            engine::Log::Info("Scene '" + engine::SceneManager::ActiveSceneName() + "': faction " +
+                              std::to_string(f.ID) + " plays its default army of " + std::to_string(army) +
+                              " units");
+            fromData = false;
+        }
+    }
+    if (fromData) {
         if (!f.dataList) {
             engine::Log::Warning("Vyrn faction's data not setup properly");
             engine::Log::Error("Faction " + std::to_string(f.ID) + " of scene '" +
@@ -101,6 +111,8 @@ void FactionManager::CreateStartingUnits(Faction& f) {
             f.startingUnitList.clear();
             return;
         }
+        // An empty record (a shop that bought nothing) leaves the side as empty as a missing one.
+        f.missingRecords = f.dataList->empty();
         for (const DataUnit& d : *f.dataList) templates.push_back(d.unit);
         Data::SetEndData(f.dataID, f.dataList);
     } else {
@@ -122,7 +134,7 @@ void FactionManager::CreateStartingUnits(Faction& f) {
         u->InitUnitAbility();
         u->isAIUnit = !f.isPlayerFaction;
         o->SetActive(false);
-        if (f.loadFromData) u->ModifyStatsToData((*f.dataList)[i], static_cast<int>(i));
+        if (fromData) u->ModifyStatsToData((*f.dataList)[i], static_cast<int>(i));
         f.startingUnitList.emplace_back(u);
     }
 }

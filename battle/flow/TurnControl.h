@@ -34,6 +34,8 @@ class TurnControl : public engine::Component {
     // The live sequencer's values; the defaults of a new one when there is none.
     static _TurnMode GetTurnMode();
     static _MoveOrder GetMoveOrder();
+    // Counts every turn begun in this battle; -1 before the first.
+    static int GetTurnID() { return instance ? instance->currentTurnID : -1; }
     static void EndTurn();
 
     static void ActionCommenced() { ++actionInProgress; }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Application.h"
+#include "platform/PrefStore.h"
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
 
@@ -74,6 +75,44 @@ TEST(ApplicationTest, ASceneAskedForRunsAfterTheLaunchStartUp) {
     EXPECT_LT(splash, battle);
     EXPECT_EQ(lines.find("Scene 'MainMenu' loaded"), std::string::npos);
     EXPECT_NE(lines.find("SupportBatailles.Start MonNom BatailleTest"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadLog(const testing_support::TempDir& dir) {
+    std::ifstream log(dir.path() / "norvane.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    return text.str();
+}
+
+// A battle the computer plays can hang: the run gives up after its frames with status 3.
+TEST(ApplicationTest, ABattleWithoutAWinnerStopsAfterItsFramesWithStatus3) {
+    testing_support::TempDir dir;
+    // Nothing in this board test ever starts or ends the battle.
+    EXPECT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--frames", "600", "--scene", "BatailleTest",
+                                        "--data-dir", dir.path().string()}),
+              3);
+    const std::string log = ReadLog(dir);
+    EXPECT_NE(log.find("No winner after 600 frames"), std::string::npos);
+    EXPECT_NE(log.find("Norvane stopping"), std::string::npos);
+}
+
+// The run goes on past the winner, so what the game-over screen stores after the end is kept.
+TEST(ApplicationTest, ABattlePlayedByTheComputerStopsAfterItsWinnerWithWhatTheEndStored) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", "3", "--scene", "GameOverSmoke",
+                                        "--data-dir", dir.path().string()}),
+              0);
+    const std::string log = ReadLog(dir);
+    const auto winner = log.find("Winner: ");
+    ASSERT_NE(winner, std::string::npos);
+    EXPECT_NE(log.find("Norvane stopping", winner), std::string::npos);
+    engine::PrefStore store;
+    ASSERT_TRUE(store.Open(dir.path() / "prefs.sqlite"));
+    EXPECT_EQ(store.GetInt("GameOverSmoke_Nbr_Tentatives", 0), 1);
 }
 
 }  // namespace

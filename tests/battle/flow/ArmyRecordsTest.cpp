@@ -173,5 +173,35 @@ TEST_F(ArmyRecordsTest, ASideBuiltFromMissingRecordsLosesWhenPlayStarts) {
     EXPECT_EQ(events_, (std::vector<std::string>{"intro", "start", "fin:0", "debut:0"}));
 }
 
+// Opened directly, a records scene may play the army in its own data; a record the shop stored wins over it,
+// even an empty one.
+class DefaultArmyTest : public ArmyRecordsTest {
+  protected:
+    void Open() {
+        Record();
+        Build({.factions = {{true, {"Units/Militiaman"}}, {false, {"Units/Bowman", "", "Units/Horseman"}, true, 1}},
+               .withAI = false});
+        StartPlay();
+    }
+};
+
+TEST_F(DefaultArmyTest, WithoutARecordTheSceneArmyPlaysWithOneLogLine) {
+    engine::LogCapture cap;
+    Open();
+    EXPECT_TRUE(cap.ContainsPart("faction 1 plays its default army of 2 units"));
+    EXPECT_FALSE(cap.ContainsPart("but none are stored"));
+    EXPECT_EQ(UnitsOf(1).size(), 2u);
+    EXPECT_EQ(events_, (std::vector<std::string>{"intro", "start", "debut:0"}));
+}
+
+TEST_F(DefaultArmyTest, AStoredEmptyRecordStillLoses) {
+    Data::SetLoadData(1, Records({}));
+    engine::LogCapture cap;
+    Open();
+    EXPECT_FALSE(cap.ContainsPart("default army"));
+    EXPECT_TRUE(UnitsOf(1).empty());
+    EXPECT_EQ(events_, (std::vector<std::string>{"intro", "start", "fin:0", "debut:0"}));
+}
+
 }  // namespace
 }  // namespace battle_test
