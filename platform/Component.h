@@ -1,11 +1,14 @@
 // A behaviour attached to a scene object, called by the engine through its lifecycle.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/TypeCast.h"
 
 namespace engine {
 
@@ -32,6 +35,14 @@ public:
     void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
     void StopAllRoutines();
 
+    // Calls `method` on this component once, `seconds` of scaled time from now (at the earliest next frame).
+    // Like a routine, a pending call is dropped when the object is deactivated or destroyed first; disabling
+    // only the component keeps it.
+    template <class T>
+    void Invoke(void (T::*method)(), double seconds);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -42,8 +53,16 @@ public:
     virtual void OnDestroy() {}
 
 private:
+    void ScheduleInvoke(double seconds, std::function<void()> call);
+    void RefuseInvoke(const char* why) const;
+
     friend class SceneObject;
     friend class Scene;
+    template <class T, class C>
+    friend T* detail::CastComponent(C* c);
+    friend void* detail::CastById(Component* c, detail::LookupTypeId id);
+    // The concrete type's casts, bound on the first look-up by type.
+    detail::CastTable* castTable_ = nullptr;
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -60,5 +79,14 @@ namespace engine {
 template <class T>
 T* Component::GetComponent() const {
     return object_ ? object_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+void Component::Invoke(void (T::*method)(), double seconds) {
+    static_assert(std::is_base_of_v<Component, T>, "Invoke calls an operation of a component");
+    T* self = dynamic_cast<T*>(this);
+    if (!method) return RefuseInvoke("no operation given");
+    if (!self) return RefuseInvoke("the operation belongs to another component type");
+    ScheduleInvoke(seconds, [self, method] { (self->*method)(); });
 }
 }  // namespace engine

@@ -25,6 +25,7 @@ Engine::Engine(Config config) : config_(config) {
     g_engine = this;
     Time::s_ = Time::State{};
     Time::SetFixedDeltaTime(config_.fixedStep);
+    Time::s_.realClock = config_.realClock;
     RegisterEngineComponents();
     scheduler_ = std::make_unique<Scheduler>();
     scene_ = std::make_unique<Scene>();
@@ -74,6 +75,7 @@ void Engine::Step(double dt) {
 
     scene_->RunStarts();
     scene_->RunUpdates();
+    scheduler_->RunDueCalls();
     scheduler_->ResumeFrame();
     scene_->RunLateUpdates();
     if (onRender) onRender();

@@ -1,6 +1,7 @@
 #include "platform/Routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -177,6 +178,7 @@ void Scheduler::StopOwnedBy(const Component* owner) {
 void Scheduler::StopAll() {
     for (std::size_t i = 0; i < tasks_.size(); ++i)
         if (tasks_[i]->handle) Stop(tasks_[i]->state);
+    CancelCalls(nullptr, true);
 }
 
 bool Scheduler::Ready(const detail::Task& t, int64_t frame) const {
@@ -240,6 +242,12 @@ std::size_t Scheduler::Count() const {
 bool Scheduler::NextTimer(double& scaledDue, double& realDue) const {
     bool any = false;
     scaledDue = realDue = 1e300;
+    for (const DelayedCall& c : calls_)
+        if (c.call) {
+            scaledDue = c.due;  // sorted: the first live one is the earliest
+            any = true;
+            break;
+        }
     for (auto& t : tasks_) {
         if (!t->handle) continue;
         if (t->wait == detail::WaitKind::Seconds) {
@@ -251,6 +259,70 @@ bool Scheduler::NextTimer(double& scaledDue, double& realDue) const {
         }
     }
     return any;
+}
+
+void Scheduler::ScheduleCall(const Component* owner, std::shared_ptr<detail::Life> life, double due,
+                             std::function<void()> call) {
+    if (!call) return;
+    if (std::isnan(due)) due = Time::time();
+    DelayedCall c;
+    c.due = due;
+    c.frame = Time::frameCount();
+    c.owner = owner;
+    c.life = std::move(life);
+    c.call = std::move(call);
+    // Equal due times keep scheduling order. While a pass runs, a new call lands after every call the pass
+    // can still reach with its index (its due time is not earlier than now), so the pass stays valid.
+    auto at = std::upper_bound(calls_.begin(), calls_.end(), due,
+                               [](double d, const DelayedCall& e) { return d < e.due; });
+    calls_.insert(at, std::move(c));
+}
+
+void Scheduler::CancelCallsOf(const Component* owner) {
+    if (owner) CancelCalls(owner, false);
+}
+
+void Scheduler::CancelCalls(const Component* owner, bool all) {
+    if (calls_.empty()) return;
+    const auto hit = [owner, all](const DelayedCall& c) { return all || c.owner == owner; };
+    // A running pass holds an index into the list: mark instead of erasing, the pass erases them.
+    if (runningCalls_) {
+        for (DelayedCall& c : calls_)
+            if (hit(c)) c.call = nullptr;
+        return;
+    }
+    std::erase_if(calls_, hit);
+}
+
+bool Scheduler::HasCallsOf(const Component* owner) const {
+    return std::any_of(calls_.begin(), calls_.end(), [owner](const DelayedCall& c) {
+        return c.owner == owner && c.call && (!c.life || c.life->alive);
+    });
+}
+
+void Scheduler::RunDueCalls() {
+    if (calls_.empty() || runningCalls_) return;
+    const double now = Time::time();
+    if (calls_.front().due > now) return;
+    const int64_t frame = Time::frameCount();
+    g_current = this;
+    runningCalls_ = true;
+    for (std::size_t i = 0; i < calls_.size() && calls_[i].due <= now; ++i) {
+        DelayedCall& c = calls_[i];
+        if (!c.call || c.frame >= frame) continue;
+        std::function<void()> call = std::move(c.call);
+        c.call = nullptr;
+        if (c.life && !c.life->alive) continue;
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Delayed call ended by an exception: ") + e.what());
+        } catch (...) {
+            Log::Error("Delayed call ended by an unknown exception");
+        }
+    }
+    runningCalls_ = false;
+    std::erase_if(calls_, [](const DelayedCall& c) { return !c.call; });
 }
 
 bool Scheduler::HasNonTimerWaits() const {

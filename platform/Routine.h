@@ -195,22 +195,42 @@ public:
     void Collect();
 
     std::size_t Count() const;
-    // Earliest due time of a scaled or real timer; false when no routine waits on a timer.
+    // Earliest due time of a scaled or real timer (routine waits and delayed calls); false when none.
     bool NextTimer(double& scaledDue, double& realDue) const;
     bool HasNonTimerWaits() const;
+
+    // Delayed calls: `call` runs once, in the first later frame whose scaled time reaches `due`, unless its
+    // owner dies or is cancelled first. Due calls of a frame run in order of due time, then of scheduling.
+    void ScheduleCall(const Component* owner, std::shared_ptr<detail::Life> life, double due,
+                      std::function<void()> call);
+    void CancelCallsOf(const Component* owner);
+    bool HasCallsOf(const Component* owner) const;
+    void RunDueCalls();
 
     static Scheduler* Current();
 
 private:
+    struct DelayedCall {
+        double due = 0.0;
+        int64_t frame = 0;  // the frame it was scheduled in: it never runs in that one
+        const Component* owner = nullptr;
+        std::shared_ptr<detail::Life> life;
+        std::function<void()> call;  // empty once run or cancelled
+    };
+
     friend bool detail::AwaitInline(Routine::Handle, Routine);
     std::shared_ptr<detail::TaskState> Launch(Routine::Handle h, const Component* owner,
                                               std::shared_ptr<detail::Life> life);
     void Resume(detail::Task& task);
     bool Ready(const detail::Task& task, int64_t frame) const;
     void Finish(detail::Task& task);
+    void CancelCalls(const Component* owner, bool all);
 
     std::vector<std::unique_ptr<detail::Task>> tasks_;
     int depth_ = 0;
+    // Sorted by due time, equal times in scheduling order: a frame with nothing due looks at one entry.
+    std::vector<DelayedCall> calls_;
+    bool runningCalls_ = false;
 };
 
 }  // namespace engine

@@ -22,8 +22,12 @@ void CollectActive(SceneObject* root, std::vector<SceneObject*>& out) {
         if (child->object().activeSelf()) CollectActive(&child->object(), out);
 }
 
+// Routines and pending delayed calls end together when their object goes inactive or away.
 void StopRoutinesOf(Component* c) {
-    if (Engine* e = Engine::CurrentOrNull()) e->routines().StopOwnedBy(c);
+    if (Engine* e = Engine::CurrentOrNull()) {
+        e->routines().StopOwnedBy(c);
+        e->routines().CancelCallsOf(c);
+    }
 }
 }  // namespace
 

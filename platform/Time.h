@@ -18,6 +18,7 @@ struct TimeState {
     bool inFixed = false;
     double fixedAccumulator = 0.0;
     double sceneLoadTime = 0.0;
+    bool realClock = false;
 };
 }  // namespace detail
 
@@ -36,6 +37,9 @@ public:
     static bool inFixedStep() { return s_.inFixed; }
     // Scaled seconds since the active scene was loaded (since start-up before any scene load).
     static float timeSinceLevelLoad() { return static_cast<float>(s_.time - s_.sceneLoadTime); }
+    // Milliseconds, wrapping like a signed 32-bit counter: the steady system clock since start-up when the
+    // engine runs on the real clock, else the virtual clock's unscaled time, so seeded runs replay exactly.
+    static int TickCount();
 
 private:
     friend class Engine;

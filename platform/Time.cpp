@@ -1,0 +1,25 @@
+#include "platform/Time.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+const std::chrono::steady_clock::time_point g_startUp = std::chrono::steady_clock::now();
+
+int WrapMilliseconds(int64_t ms) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
+}
+}  // namespace
+
+int Time::TickCount() {
+    if (s_.realClock) {
+        using namespace std::chrono;
+        return WrapMilliseconds(duration_cast<milliseconds>(steady_clock::now() - g_startUp).count());
+    }
+    // The small margin keeps sums of frame deltas such as 30 x 1/60 from reading one millisecond short.
+    return WrapMilliseconds(static_cast<int64_t>(std::floor(s_.unscaledTime * 1000.0 + 1e-6)));
+}
+
+}  // namespace engine
