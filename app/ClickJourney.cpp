@@ -31,7 +31,7 @@ bool ClickJourney::ClickableAt(engine::SceneObject& target, engine::Vector2& cen
     centre = rect->screenRect().center();
     // A fade, a modal panel or a blocker over it takes the press instead.
     engine::SceneObject* hit = engine::EventSystem::RaycastAt(centre);
-    return true;
+    return hit && hit->transform().IsChildOf(target.transform());
 }
 
 void ClickJourney::BeforeFrame() {

@@ -30,7 +30,7 @@ class ClickJourney {
     // Game time of the last click done; negative before the first.
     double LastClickTime() const { return lastClick_; }
 
-    // Where the pointer would click the object now, or nothing while it cannot be clicked.
+    // True, with the screen point to click in `centre`, when the object can be clicked now.
     static bool ClickableAt(engine::SceneObject& target, engine::Vector2& centre);
 
   private:
