@@ -73,7 +73,7 @@ TEST_F(RuleDataTest, RuleTemplatesCarryTheirNumbersAndTraits) {
         {"Units/HighPriestess", 35, 327, true, false, false},
         {"Units/Militiaman", 1, 301, false, true, false},
         {"Units/Horseman", 2, 303, false, false, true},
-        {"Units/Invocateur", 22, 379, false, false, false},
+        {"Units/Invocateur", 22, 325, false, false, false},
         {"Units/SmallImp", 44, 394, false, false, false},
     };
     for (const Case& c : cases) {

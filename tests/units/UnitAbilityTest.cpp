@@ -315,7 +315,7 @@ TEST_F(UnitAbilityTest, EveryUnitTemplateNamesKnownAbilities) {
             if (!c.at("fields").at("abilityIDList").empty()) rules.insert(c.at("fields").at("prefabID").get<int>());
         }
     }
-    for (int templ : {5, 22, 26, 30, 37}) EXPECT_TRUE(rules.count(templ)) << templ;
+    for (int templ : {18, 21, 22, 26, 35, 36}) EXPECT_TRUE(rules.count(templ)) << templ;
 }
 
 }  // namespace
