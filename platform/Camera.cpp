@@ -14,13 +14,17 @@ Camera* Camera::main() {
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
     Camera* first = nullptr;
-    for (Component* c : scene->components()) {
-        auto* cam = dynamic_cast<Camera*>(c);
-        if (!cam || !cam->isActiveAndEnabled()) continue;
-        if (cam->object()->tag() == "MainCamera") return cam;
+    Camera* tagged = nullptr;
+    scene->ForEachOfType<Camera>([&](Camera* cam) {
+        if (!cam->isActiveAndEnabled()) return true;
+        if (cam->object()->tag() == "MainCamera") {
+            tagged = cam;
+            return false;
+        }
         if (!first) first = cam;
-    }
-    return first;
+        return true;
+    });
+    return tagged ? tagged : first;
 }
 
 int Camera::pixelWidth() const {

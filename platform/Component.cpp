@@ -12,10 +12,6 @@ namespace engine {
 
 Transform& Component::transform() const { return object_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroying_ && object_ && object_->activeInHierarchy() && IsAlive();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -1,6 +1,7 @@
 // A behaviour attached to a scene object, called by the engine through its lifecycle.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -25,7 +26,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;
 
     template <class T>
     T* GetComponent() const;
@@ -61,14 +62,19 @@ private:
     template <class T, class C>
     friend T* detail::CastComponent(C* c);
     friend void* detail::CastById(Component* c, detail::LookupTypeId id);
-    // The concrete type's casts, bound on the first look-up by type.
-    detail::CastTable* castTable_ = nullptr;
+    friend std::uint8_t detail::PhasesOf(Component& c);
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool destroying_ = false;
     bool enableCalled_ = false;
+    // The object's activity as of a hierarchy generation: the frame's passes test it without visiting
+    // the object, and find it beside the flags above.
+    mutable bool objectActive_ = false;
+    mutable std::uint64_t activeGen_ = 0;
+    // The concrete type's casts, bound on the first look-up by type.
+    detail::CastTable* castTable_ = nullptr;
 };
 
 }  // namespace engine
@@ -76,6 +82,17 @@ private:
 #include "platform/SceneObject.h"
 
 namespace engine {
+inline bool SceneObject::IsLive(const Component* c) { return c->IsAlive() && !c->destroying_; }
+
+inline bool Component::isActiveAndEnabled() const {
+    if (!enabled_ || destroying_ || !object_ || !IsAlive()) return false;
+    if (activeGen_ != SceneObject::HierarchyGeneration()) {
+        objectActive_ = object_->activeInHierarchy();
+        activeGen_ = SceneObject::HierarchyGeneration();
+    }
+    return objectActive_;
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return object_ ? object_->GetComponent<T>() : nullptr;

@@ -268,6 +268,7 @@ public:
     static Builder<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
         Entry& e = Slot(name, typeid(T));
+        detail::LearnPhases<T>();
         e.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         return Builder<T>(e);
     }

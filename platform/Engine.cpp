@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
@@ -11,6 +13,17 @@
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
+
+// Longer frames are cut (a bad delta, or a skip past every timer): far inside the tick counter's range.
+constexpr double kMaxStepSeconds = 1e9;
+
+// The first tick count whose time has reached `due` by the timers' rule.
+int64_t FirstTickReaching(double due) {
+    int64_t n = static_cast<int64_t>(std::ceil((due - Time::kDueTolerance) * Time::kTicksPerSecond));
+    while (Time::Reached(Time::TicksToSeconds(n - 1), due)) --n;
+    while (!Time::Reached(Time::TicksToSeconds(n), due)) ++n;
+    return n;
+}
 
 double RealSeconds() {
     using namespace std::chrono;
@@ -43,35 +56,64 @@ Engine::~Engine() {
     Scene::SetCurrent(previous_ ? &previous_->scene() : nullptr);
 }
 
+// The scaled ticks that `ticks` unscaled ones give at the current time scale, with the carried remainder.
+int64_t Engine::ScaledTicks(int64_t ticks) {
+    const auto& t = Time::s_;
+    return std::max<int64_t>(0, std::llround(static_cast<double>(ticks) * t.timeScale + t.scaledCarry));
+}
+
 Engine& Engine::Current() { return *g_engine; }
 Engine* Engine::CurrentOrNull() { return g_engine; }
 
 void Engine::Step(double dt) {
     auto& t = Time::s_;
-    dt = std::max(0.0, dt);
+    if (std::isnan(dt)) {
+        Log::Warning("Engine::Step: a frame length that is not a number; the frame lasts 0 s");
+        dt = 0.0;
+    } else if (dt > kMaxStepSeconds) {
+        Log::Warning("Engine::Step: a frame of " + std::to_string(dt) + " s is cut to 1e9 s");
+        dt = kMaxStepSeconds;
+    }
+    // Rounding with the remainder carried: the ticks of many odd deltas add up to their sum.
+    const double exact = std::max(0.0, dt) * static_cast<double>(Time::kTicksPerSecond) + t.tickCarry;
+    const int64_t ticks = std::max<int64_t>(0, std::llround(exact));
+    t.tickCarry = exact - static_cast<double>(ticks);
+    Advance(ticks);
+}
+
+void Engine::Advance(int64_t ticks) {
+    auto& t = Time::s_;
+    const int64_t scaled = ScaledTicks(ticks);
+    t.scaledCarry += static_cast<double>(ticks) * t.timeScale - static_cast<double>(scaled);
     ++t.frame;
-    t.unscaledDelta = static_cast<float>(dt);
-    t.delta = static_cast<float>(dt * t.timeScale);
-    t.unscaledTime += dt;
-    t.time += dt * t.timeScale;
+    t.ticks += ticks;
+    t.scaledTicks += scaled;
+    t.unscaledDelta = static_cast<float>(Time::TicksToSeconds(ticks));
+    t.delta = static_cast<float>(Time::TicksToSeconds(scaled));
+    t.unscaledTime = Time::TicksToSeconds(t.ticks);
+    t.time = Time::TicksToSeconds(t.scaledTicks);
 
     Input::NewFrame();
     if (onInput) onInput();
     scene_->RunStarts();
 
-    t.fixedAccumulator += dt * t.timeScale;
+    const int64_t fixedStep =
+        std::max<int64_t>(1, std::llround(static_cast<double>(t.fixedDelta) * Time::kTicksPerSecond));
+    t.fixedAccumulator += scaled;
     int steps = 0;
-    while (t.fixedAccumulator + 1e-9 >= t.fixedDelta && steps < config_.maxFixedStepsPerFrame) {
-        t.fixedAccumulator -= t.fixedDelta;
-        t.fixedTime += t.fixedDelta;
+    while (t.fixedAccumulator >= fixedStep && steps < config_.maxFixedStepsPerFrame) {
+        t.fixedAccumulator -= fixedStep;
+        t.fixedTicks += fixedStep;
+        t.fixedTime = Time::TicksToSeconds(t.fixedTicks);
         t.inFixed = true;
         scene_->RunFixedUpdates();
         scheduler_->ResumeFixed();
         t.inFixed = false;
         ++steps;
     }
-    if (steps == config_.maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, 1.0 * t.fixedDelta);
-    t.fixedTime = std::max(t.fixedTime, t.time - t.fixedAccumulator);
+    if (steps == config_.maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, fixedStep);
+    t.fixedTicks = std::max(t.fixedTicks, t.scaledTicks - t.fixedAccumulator);
+    t.fixedTime = Time::TicksToSeconds(t.fixedTicks);
 
     scene_->RunStarts();
     scene_->RunUpdates();
@@ -96,10 +138,25 @@ void Engine::Frame() {
 bool Engine::SkipToNextTimer(double maxSeconds) {
     double scaledDue = 0, realDue = 0;
     if (!scheduler_->NextTimer(scaledDue, realDue)) return false;
-    double dt = maxSeconds;
-    if (realDue < 1e299) dt = std::min(dt, realDue - Time::unscaledTime());
-    if (scaledDue < 1e299 && Time::timeScale() > 0) dt = std::min(dt, (scaledDue - Time::time()) / Time::timeScale());
-    Step(std::max(dt, 0.0) + 1e-9);
+    const auto& t = Time::s_;
+    const double cap = maxSeconds >= 0 ? std::min(maxSeconds, kMaxStepSeconds) : 0.0;
+    int64_t ticks = std::llround(cap * Time::kTicksPerSecond);
+    // Beyond the cap nothing needs the exact tick; within it, the first tick by the rule the timers use.
+    if (realDue - t.unscaledTime < cap)
+        ticks = std::min(ticks, std::max<int64_t>(0, FirstTickReaching(realDue) - t.ticks));
+    if (t.timeScale > 0 && (scaledDue - t.time) / t.timeScale < cap) {
+        const int64_t need = FirstTickReaching(scaledDue) - t.scaledTicks;
+        if (need <= 0) {
+            ticks = 0;
+        } else {
+            int64_t n = std::max<int64_t>(
+                1, static_cast<int64_t>(std::ceil(static_cast<double>(need) / t.timeScale)));
+            while (n > 1 && ScaledTicks(n - 1) >= need) --n;
+            while (ScaledTicks(n) < need) ++n;
+            ticks = std::min(ticks, n);
+        }
+    }
+    Advance(ticks);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The frame loop: clock, lifecycle phases, routines, deferred destruction and scene changes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -33,11 +34,12 @@ public:
     SceneManager& scenes() { return *scenes_; }
     const Config& config() const { return config_; }
 
-    // One frame that lasts `dt` unscaled seconds.
+    // One frame that lasts `dt` unscaled seconds, rounded to whole ticks (the remainder carries over).
     void Step(double dt);
     // One frame timed by the real clock (the delta since the previous call).
     void Frame();
-    // Headless: one frame that ends exactly when the next routine timer falls due; false when none waits.
+    // Headless: one frame that ends on the first tick at which the next timer falls due (routine waits and
+    // delayed calls, by the same rule as they resume), at most `maxSeconds` long; false when none waits.
     bool SkipToNextTimer(double maxSeconds = 3600.0);
 
     // Hooks for the input, render and audio backends, run at their place in the frame.
@@ -45,6 +47,9 @@ public:
     std::function<void()> onRender;
 
 private:
+    void Advance(int64_t ticks);
+    static int64_t ScaledTicks(int64_t ticks);
+
     Config config_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Scene> scene_;

@@ -17,13 +17,13 @@ template <class Fn>
 void ForEachHit(const Ray& ray, float limit, int layerMask, Fn&& fn) {
     Scene* scene = Scene::Current();
     if (!scene || ray.direction == Vector3::zero || !(limit >= 0.0f)) return;
-    // Creation order, with holes where objects were destroyed at once.
-    for (Component* component : scene->components()) {
-        auto* c = dynamic_cast<Collider*>(component);
-        if (!c || !c->isActiveAndEnabled() || !LayerMask::Contains(layerMask, c->object()->layer())) continue;
+    // Creation order; colliders destroyed at once are already gone from the list.
+    scene->ForEachOfType<Collider>([&](Collider* c) {
+        if (!c->isActiveAndEnabled() || !LayerMask::Contains(layerMask, c->object()->layer())) return true;
         RaycastHit h;
         if (c->Raycast(ray, limit, h)) fn(h, limit);
-    }
+        return true;
+    });
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ double RealNow() { return Time::unscaledTime(); }
 void SetWait(Routine::Handle h, WaitKind kind, double due) {
     Task* t = TaskOf(h);
     if (!t) return;
+    if (std::isnan(due)) {
+        Log::Warning("Routine wait of a length that is not a number: it lasts one frame");
+        due = kind == WaitKind::RealSeconds ? RealNow() : ScaledNow();
+    }
     t->wait = kind;
     t->due = due;
     switch (kind) {
@@ -185,8 +189,8 @@ bool Scheduler::Ready(const detail::Task& t, int64_t frame) const {
     using detail::WaitKind;
     switch (t.wait) {
         case WaitKind::NextFrame: return frame > t.frame;
-        case WaitKind::Seconds: return frame > t.frame && Time::time() >= t.due;
-        case WaitKind::RealSeconds: return frame > t.frame && Time::unscaledTime() >= t.due;
+        case WaitKind::Seconds: return frame > t.frame && Time::Reached(Time::time(), t.due);
+        case WaitKind::RealSeconds: return frame > t.frame && Time::Reached(Time::unscaledTime(), t.due);
         case WaitKind::Until: return frame > t.frame && t.until && t.until();
         case WaitKind::Routine: return !t.awaited || t.awaited->done;
         default: return false;
@@ -302,12 +306,13 @@ bool Scheduler::HasCallsOf(const Component* owner) const {
 
 void Scheduler::RunDueCalls() {
     if (calls_.empty() || runningCalls_) return;
-    const double now = Time::time();
-    if (calls_.front().due > now) return;
+    // The same margin as a routine's wait: `due <= reached` is `Time::Reached(now, due)`.
+    const double reached = Time::time() + Time::kDueTolerance;
+    if (calls_.front().due > reached) return;
     const int64_t frame = Time::frameCount();
     g_current = this;
     runningCalls_ = true;
-    for (std::size_t i = 0; i < calls_.size() && calls_[i].due <= now; ++i) {
+    for (std::size_t i = 0; i < calls_.size() && calls_[i].due <= reached; ++i) {
         DelayedCall& c = calls_[i];
         if (!c.call || c.frame >= frame) continue;
         std::function<void()> call = std::move(c.call);

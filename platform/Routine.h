@@ -199,8 +199,9 @@ public:
     bool NextTimer(double& scaledDue, double& realDue) const;
     bool HasNonTimerWaits() const;
 
-    // Delayed calls: `call` runs once, in the first later frame whose scaled time reaches `due`, unless its
-    // owner dies or is cancelled first. Due calls of a frame run in order of due time, then of scheduling.
+    // Delayed calls: `call` runs once, in the first later frame whose scaled time reaches `due` (by
+    // `Time::Reached`, as a routine's wait), unless its owner dies or is cancelled first. Due calls of a
+    // frame run in order of due time, then of scheduling.
     void ScheduleCall(const Component* owner, std::shared_ptr<detail::Life> life, double due,
                       std::function<void()> call);
     void CancelCallsOf(const Component* owner);

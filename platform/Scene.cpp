@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/StructureVersion.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,10 @@ void StopRoutinesOf(Component* c) {
 }  // namespace
 
 Scene* Scene::Current() { return g_scene; }
-void Scene::SetCurrent(Scene* scene) { g_scene = scene; }
+void Scene::SetCurrent(Scene* scene) {
+    g_scene = scene;
+    StructureVersion::Bump();
+}
 
 Scene::~Scene() {
     UnloadAll(true);
@@ -59,6 +63,7 @@ void Scene::Register(SceneObject* object, std::vector<std::unique_ptr<SceneObjec
     CollectTree(object, tree);
     for (SceneObject* o : tree) {
         if (o->registered_) continue;
+        StructureVersion::Bump();
         o->registered_ = true;
         o->scene_ = this;
         objects_.push_back(o);
@@ -71,7 +76,30 @@ void Scene::Register(SceneObject* object, std::vector<std::unique_ptr<SceneObjec
     }
 }
 
-void Scene::RegisterComponent(Component* c) { components_.push_back(c); }
+void Scene::RegisterComponent(Component* c) {
+    components_.push_back(c);
+    if (!c->started_) unstarted_.push_back(c);
+    const std::uint8_t phases = detail::PhasesOf(*c);
+    if (phases & detail::kFixedUpdatePhase) fixedUpdaters_.push_back(c);
+    if (phases & detail::kUpdatePhase) updaters_.push_back(c);
+    if (phases & detail::kLateUpdatePhase) lateUpdaters_.push_back(c);
+    for (std::size_t id = 0; id < byType_.size(); ++id)
+        if (byType_[id].built)
+            if (void* as = detail::CastById(c, static_cast<detail::LookupTypeId>(id)))
+                byType_[id].items.push_back({c, as});
+}
+
+const std::vector<Scene::Typed>& Scene::OfType(detail::LookupTypeId id) const {
+    if (id >= byType_.size()) byType_.resize(id + 1);
+    TypeList& list = byType_[id];
+    if (!list.built) {
+        list.built = true;
+        for (Component* c : components_)
+            if (c)
+                if (void* as = detail::CastById(c, id)) list.items.push_back({c, as});
+    }
+    return list.items;
+}
 
 void Scene::Adopt(std::vector<std::unique_ptr<SceneObject>> objects) {
     std::vector<SceneObject*> batch;
@@ -129,11 +157,13 @@ void Scene::Deactivate(SceneObject* object) {
 void Scene::Destroy(SceneObject* object) {
     if (!object || !object->IsAlive() || object->destroyPending_) return;
     object->destroyPending_ = true;
+    StructureVersion::Bump();
     pendingObjects_.push_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || !component->IsAlive() || component->destroying_) return;
+    StructureVersion::Bump();
     pendingComponents_.push_back(component);
 }
 
@@ -145,6 +175,7 @@ void Scene::DestroyImmediate(SceneObject* object) {
 void Scene::DestroyImmediate(Component* c) {
     if (!c || !c->IsAlive() || c->destroying_) return;
     c->destroying_ = true;
+    StructureVersion::Bump();
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -167,6 +198,7 @@ void Scene::DestroyImmediate(Component* c) {
 void Scene::DestroyTree(SceneObject* root) {
     std::vector<SceneObject*> tree;
     CollectTree(root, tree);
+    StructureVersion::Bump();
     for (SceneObject* o : tree) o->destroyed_ = true;
     for (SceneObject* o : tree)
         for (auto& c : o->components_) {
@@ -215,34 +247,38 @@ void Scene::UnloadAll(bool includeKept) {
     pendingComponents_.clear();
 }
 
+// Components destroyed at once stay in the pass lists until Collect; isActiveAndEnabled skips them.
 void Scene::RunFixedUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+        Component* c = fixedUpdaters_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
 void Scene::RunStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    bool any = false;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            any = true;
             c->Start();
         }
     }
+    if (any) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Scene::RunUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::RunLateUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 
@@ -260,6 +296,13 @@ void Scene::ProcessDeferredDestroys() {
 }
 
 void Scene::Collect() {
+    // The look-up lists hold destroyed components until here; drop them before their memory goes.
+    if (dirty_) {
+        for (TypeList& list : byType_)
+            std::erase_if(list.items, [](const Typed& t) { return !t.component->IsAlive(); });
+        const auto gone = [](const Component* c) { return !c->IsAlive(); };
+        for (auto* list : {&unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, gone);
+    }
     graveyard_.clear();
     componentGraveyard_.clear();
     if (!dirty_) return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -47,18 +48,28 @@ public:
     SceneObject* Find(std::string_view nameOrPath) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (std::size_t i = 0; i < components_.size(); ++i)
-            if (auto* t = dynamic_cast<T*>(components_[i]))
-                if (includeInactive || components_[i]->isActiveAndEnabled()) return t;
+        const auto& list = OfType(detail::LookupTypeOf<std::remove_cv_t<T>>());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (Counts(list[i].component, includeInactive)) return static_cast<T*>(list[i].as);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (std::size_t i = 0; i < components_.size(); ++i)
-            if (auto* t = dynamic_cast<T*>(components_[i]))
-                if (includeInactive || components_[i]->isActiveAndEnabled()) out.push_back(t);
+        const auto& list = OfType(detail::LookupTypeOf<std::remove_cv_t<T>>());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (Counts(list[i].component, includeInactive)) out.push_back(static_cast<T*>(list[i].as));
         return out;
+    }
+    // Every component of the scene that is a T, active or not, in creation order, with no copy made;
+    // `fn(T*)` returns false to stop. The list is looked up again per item, as `fn` may add components.
+    template <class T, class F>
+    void ForEachOfType(F&& fn) const {
+        const detail::LookupTypeId id = detail::LookupTypeOf<std::remove_cv_t<T>>();
+        for (std::size_t i = 0; i < OfType(id).size(); ++i) {
+            const Typed item = OfType(id)[i];
+            if (Counts(item.component, true) && !fn(static_cast<T*>(item.as))) return;
+        }
     }
 
     static Scene* Current();
@@ -66,6 +77,21 @@ public:
 
 private:
     friend class SceneObject;
+    // The components that are one looked-up type, in the order of components_, built on the first
+    // look-up of the type and kept up as components come; destroyed ones are dropped at Collect.
+    struct Typed {
+        Component* component;
+        void* as;
+    };
+    struct TypeList {
+        bool built = false;
+        std::vector<Typed> items;
+    };
+    const std::vector<Typed>& OfType(detail::LookupTypeId id) const;
+    // A destroyed component has left components_ already and waits in a graveyard until Collect.
+    static bool Counts(const Component* c, bool includeInactive) {
+        return c->IsAlive() && (includeInactive || c->isActiveAndEnabled());
+    }
     void Register(SceneObject* object, std::vector<std::unique_ptr<SceneObject>>* owned);
     void RegisterComponent(Component* c);
     void Activate(SceneObject* object);
@@ -81,6 +107,13 @@ private:
     std::vector<Component*> pendingComponents_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    mutable std::vector<TypeList> byType_;
+    // Components not started yet, in the order of components_, so a frame's Start pass skips the rest.
+    std::vector<Component*> unstarted_;
+    // Per pass, in the order of components_, the components whose type may have a body for it.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     bool dirty_ = false;
 };
 

@@ -2,28 +2,34 @@
 
 #include "platform/Component.h"
 #include "platform/Scene.h"
+#include "platform/StructureVersion.h"
 
 namespace engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
+    StructureVersion::Bump();
     // Children are owned by the scene's flat list; only the links go here.
     for (Transform* child : transform_.children_) child->parent_ = nullptr;
     transform_.children_.clear();
     if (transform_.parent_) transform_.DetachFromParent();
+    HierarchyEdited();
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->object().activeSelf_) return false;
-    return true;
+bool SceneObject::RecomputeActive() const {
+    const Transform* parent = transform_.parent();
+    activeCached_ = activeSelf_ && (!parent || parent->object().activeInHierarchy());
+    activeGen_ = s_hierarchyGen_;
+    return activeCached_;
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyEdited();
+    StructureVersion::Bump();
     HierarchyActivityChanged(was);
 }
 
@@ -41,14 +47,13 @@ Component* SceneObject::Add(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
+    StructureVersion::Bump();
     if (registered_ && scene_ && !destroyed_) {
         scene_->RegisterComponent(c);
         scene_->ActivateComponent(c);
     }
     return c;
 }
-
-bool SceneObject::IsLive(const Component* c) { return c->IsAlive() && !c->destroying_; }
 
 std::string SceneObject::Path() const {
     std::string path = name_;

@@ -1,6 +1,7 @@
 // An object of the scene: name, tag, layer, active flag, transform and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
+#include "platform/TypeCast.h"
 
 namespace engine {
 
@@ -32,13 +34,16 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeGen_ == s_hierarchyGen_ ? activeCached_ : RecomputeActive(); }
     void SetActive(bool active);
+    // Moves with every change of an active flag or a parent link anywhere.
+    static std::uint64_t HierarchyGeneration() { return s_hierarchyGen_; }
 
     // Awake and OnEnable of the new component run before this returns (when the object is active).
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        detail::LearnPhases<T>();
         return static_cast<T*>(Add(std::make_unique<T>(std::forward<A>(args)...)));
     }
     Component* Add(std::unique_ptr<Component> component);
@@ -46,14 +51,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(c.get())) return t;
+            if (IsLive(c.get()))
+                if (T* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(c.get())) out.push_back(t);
+        AppendComponents(out);
         return out;
     }
     template <class T>
@@ -89,15 +94,26 @@ public:
 private:
     friend class Scene;
     friend class Transform;
-    static bool IsLive(const Component* c);
+    static inline bool IsLive(const Component* c);
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (IsLive(c.get()))
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
-        if (includeInactive || activeInHierarchy())
-            for (T* t : GetComponents<T>()) out.push_back(t);
+        if (includeInactive || activeInHierarchy()) AppendComponents(out);
         for (Transform* child : transform_.children())
             child->object().CollectInChildren(out, includeInactive);
     }
     void HierarchyActivityChanged(bool wasActive);
+    bool RecomputeActive() const;
+    // Any change of an active flag or of a parent link makes every remembered activity stale.
+    static void HierarchyEdited() { ++s_hierarchyGen_; }
+    static inline std::uint64_t s_hierarchyGen_ = 1;
+    mutable std::uint64_t activeGen_ = 0;
+    mutable bool activeCached_ = false;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -1,7 +1,6 @@
 #include "platform/Time.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -18,8 +17,7 @@ int Time::TickCount() {
         using namespace std::chrono;
         return WrapMilliseconds(duration_cast<milliseconds>(steady_clock::now() - g_startUp).count());
     }
-    // The small margin keeps sums of frame deltas such as 30 x 1/60 from reading one millisecond short.
-    return WrapMilliseconds(static_cast<int64_t>(std::floor(s_.unscaledTime * 1000.0 + 1e-6)));
+    return WrapMilliseconds(s_.ticks / (kTicksPerSecond / 1000));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 namespace detail {
+// The clock counts whole ticks; the seconds below are derived from them after every advance, never summed.
 struct TimeState {
     double time = 0.0;
     double fixedTime = 0.0;
@@ -16,7 +17,12 @@ struct TimeState {
     float timeScale = 1.0f;
     int64_t frame = 0;
     bool inFixed = false;
-    double fixedAccumulator = 0.0;
+    int64_t ticks = 0;             // unscaled
+    int64_t scaledTicks = 0;
+    int64_t fixedTicks = 0;
+    int64_t fixedAccumulator = 0;  // scaled ticks not yet covered by a fixed step
+    double tickCarry = 0.0;        // what rounding a delta to whole ticks left over, for the next one
+    double scaledCarry = 0.0;      // the same for the time scale's product
     double sceneLoadTime = 0.0;
     bool realClock = false;
 };
@@ -24,6 +30,17 @@ struct TimeState {
 
 class Time {
 public:
+    // A tick is 1/720000 s: every usual frame length (24 to 240 frames a second, 1/50 s, 0.02 s, 1 ms) is a
+    // whole number of them, so a run of equal frames reads exactly frames x step.
+    static constexpr int64_t kTicksPerSecond = 720000;
+    // A timer falls due in the first frame whose time is at or past it within this margin, far below a
+    // frame: a wait of a whole number of frames ends on its nominal frame whatever the rounding of its sum.
+    static constexpr double kDueTolerance = 1e-6;
+    static bool Reached(double now, double due) { return now + kDueTolerance >= due; }
+    static double TicksToSeconds(int64_t ticks) {
+        return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
+    }
+
     static double time() { return s_.inFixed ? s_.fixedTime : s_.time; }
     static float deltaTime() { return s_.inFixed ? s_.fixedDelta : s_.delta; }
     static float unscaledDeltaTime() { return s_.unscaledDelta; }
@@ -38,7 +55,7 @@ public:
     // Scaled seconds since the active scene was loaded (since start-up before any scene load).
     static float timeSinceLevelLoad() { return static_cast<float>(s_.time - s_.sceneLoadTime); }
     // Milliseconds, wrapping like a signed 32-bit counter: the steady system clock since start-up when the
-    // engine runs on the real clock, else the virtual clock's unscaled time, so seeded runs replay exactly.
+    // engine runs on the real clock, else the virtual clock's unscaled ticks, so seeded runs replay exactly.
     static int TickCount();
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/SceneObject.h"
+#include "platform/StructureVersion.h"
 
 namespace engine {
 namespace {
@@ -52,9 +53,11 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    StructureVersion::Bump();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    SceneObject::HierarchyEdited();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -66,6 +69,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    SceneObject::HierarchyEdited();
+    StructureVersion::Bump();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
@@ -91,6 +96,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    StructureVersion::Bump();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -108,7 +108,7 @@ void SdlUiPainter::Paint(int height) {
     clipping_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const float h = static_cast<float>(height);
-    for (const UiDrawItem& item : Canvas::BuildDrawList()) {
+    for (const UiDrawItem& item : Canvas::DrawList()) {
         if (item.color.a <= 0.0f || !item.graphic) continue;
         const Rect& s = item.screenRect;
         const SDL_FRect rect{s.x, h - s.y - s.height, s.width, s.height};

@@ -1,6 +1,7 @@
 // Root of an interface tree: scale from a reference resolution, sort order, and the draw list.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -37,7 +38,24 @@ class Canvas : public Component {
 
     // Every active, enabled graphic of every canvas of the current scene in draw order: canvases by
     // sorting order (then creation order), and in each, parents before children and siblings in order.
+    // Built from scratch on every call; it leaves the kept list alone.
     static std::vector<UiDrawItem> BuildDrawList();
+    // The same list, kept between frames and built again only when something that shapes it changed:
+    // the objects and components (which exist, active, enabled, parents, order), a rect, a scale, a
+    // graphic's colour, tint or raycast flag, a group, a canvas setting, or the screen size. Valid until
+    // the next call.
+    static const std::vector<UiDrawItem>& DrawList();
+    // Moves each time DrawList builds the list again.
+    static std::uint64_t DrawListVersion();
+    // While one lives, the list DrawList gave last stays as it is (a rebuild meanwhile goes to a second
+    // buffer), so a pass over it may call code that asks for the list again. Only the outermost counts.
+    class DrawListPin {
+      public:
+        DrawListPin();
+        ~DrawListPin();
+        DrawListPin(const DrawListPin&) = delete;
+        DrawListPin& operator=(const DrawListPin&) = delete;
+    };
 
     static void Register();
 

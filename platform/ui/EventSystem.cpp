@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
@@ -24,10 +25,13 @@
 namespace engine {
 namespace {
 
+// Counts handler calls: after one, the next frame tests the pointer again, whatever the list says.
+std::uint64_t g_handlerCalls = 0;
+
 template <class H>
 bool HasHandler(const SceneObject& o) {
     for (auto& c : o.components())
-        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -46,10 +50,13 @@ void Execute(SceneObject* o, F&& call) {
     if (!o || !o->IsAlive()) return;
     std::vector<Ref<Component>> snapshot;
     for (auto& c : o->components())
-        if (dynamic_cast<H*>(c.get())) snapshot.emplace_back(c.get());
+        if (ComponentCast<H>(c.get())) snapshot.emplace_back(c.get());
     for (auto& ref : snapshot) {
         Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+        if (c && c->isActiveAndEnabled()) {
+            ++g_handlerCalls;
+            call(*ComponentCast<H>(c));
+        }
     }
 }
 
@@ -62,7 +69,7 @@ std::vector<SceneObject*> ChainUp(SceneObject* o) {
 bool DragsAtOnce(SceneObject* o) {
     if (!o) return false;
     for (auto& c : o->components())
-        if (auto* d = dynamic_cast<IDragHandler*>(c.get());
+        if (auto* d = ComponentCast<IDragHandler>(c.get());
             d && c->isActiveAndEnabled() && d->DragsWithoutThreshold())
             return true;
     return false;
@@ -140,20 +147,22 @@ SceneObject* EventSystem::RaycastAt(const std::vector<UiDrawItem>& items, const 
 }
 
 SceneObject* EventSystem::RaycastAt(const Vector2& screen) {
-    return RaycastAt(Canvas::BuildDrawList(), screen);
+    return RaycastAt(Canvas::DrawList(), screen);
 }
 
 bool EventSystem::IsPointerOverUI() {
-    const auto items = Canvas::BuildDrawList();
-    if (items.empty()) return false;
     bool finger = false;
     for (const Touch& t : Input::touches())
-        if (t.type == TouchType::Direct) {
-            finger = true;
-            if (RaycastAt(items, t.position)) return true;
-        }
-    if (finger) return false;
-    if (!Input::mousePresent() && Input::touchCount() == 0) return false;
+        if (t.type == TouchType::Direct) finger = true;
+    // With no pointer there is nothing to test, and no list to look at.
+    if (!finger && !Input::mousePresent() && Input::touchCount() == 0) return false;
+    const auto& items = Canvas::DrawList();
+    if (items.empty()) return false;
+    if (finger) {
+        for (const Touch& t : Input::touches())
+            if (t.type == TouchType::Direct && RaycastAt(items, t.position)) return true;
+        return false;
+    }
     return RaycastAt(items, Input::mousePosition().xy()) != nullptr;
 }
 
@@ -170,8 +179,8 @@ void EventSystem::Process() {
 }
 
 void EventSystem::ProcessPointers() {
-    const auto items = Canvas::BuildDrawList();
-    std::vector<Sample> samples;
+    std::vector<Sample>& samples = samples_;
+    samples.clear();
     int fingers = 0;
     for (const Touch& t : Input::touches()) {
         if (t.type != TouchType::Direct) continue;
@@ -195,6 +204,14 @@ void EventSystem::ProcessPointers() {
         if (Input::touchCount() > 0) s.tapCount = Input::GetTouch(0).tapCount;
         samples.push_back(s);
     }
+    // No pointer now and none before: nothing to test or tell.
+    if (samples.empty() && pointers_.empty()) return;
+
+    // The list as it is now serves the whole frame; handlers that change things are seen from the next.
+    items_ = &Canvas::DrawList();
+    const Canvas::DrawListPin pin;
+    listVersion_ = Canvas::DrawListVersion();
+    callsAtList_ = g_handlerCalls;
 
     // Pointers gone without a release (a finger lifted under a reset, the mouse while fingers are down).
     for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -209,7 +226,8 @@ void EventSystem::ProcessPointers() {
         it = pointers_.erase(it);
     }
 
-    for (const Sample& s : samples) ProcessPointer(s, items, fingers >= 2);
+    for (const Sample& s : samples) ProcessPointer(s, fingers >= 2);
+    items_ = nullptr;
 
     const Vector2 wheel = Input::mouseScrollDelta();
     if (wheel != Vector2() && fingers == 0) {
@@ -224,14 +242,26 @@ void EventSystem::ProcessPointers() {
     }
 }
 
-void EventSystem::ProcessPointer(const Sample& s, const std::vector<UiDrawItem>& items, bool multiTouch) {
+void EventSystem::ProcessPointer(const Sample& s, bool multiTouch) {
     auto [it, fresh] = pointers_.try_emplace(s.id);
     Pointer& p = it->second;
     p.isMouse = s.isMouse;
     p.data.pointerId = s.id;
+    // Bit for bit: only a pointer that did not move at all may keep its last hit.
+    const bool still = !fresh && std::memcmp(&s.position, &p.data.position, sizeof(Vector2)) == 0;
     p.data.delta = fresh ? Vector2() : s.position - p.data.position;
     p.data.position = s.position;
-    SceneObject* hit = RaycastAt(items, s.position);
+    // Same place, same list, and no handler since the list was taken, then or now: a test would find the
+    // same again.
+    SceneObject* hit;
+    if (still && p.hitClean && p.hitListVersion == listVersion_ && g_handlerCalls == callsAtList_) {
+        hit = p.lastHit.get();
+    } else {
+        hit = RaycastAt(*items_, s.position);
+        p.lastHit = hit;
+        p.hitListVersion = listVersion_;
+        p.hitClean = g_handlerCalls == callsAtList_;
+    }
 
     // The mouse hovers; a finger is only over things while it touches.
     Hover(p, hit);
@@ -262,9 +292,10 @@ void EventSystem::ProcessPointer(const Sample& s, const std::vector<UiDrawItem>&
 
 void EventSystem::Hover(Pointer& p, SceneObject* hit) {
     p.data.pointerEnter = hit;
+    // The chain starts at the hit: nothing to do when the hit is the same (the usual frame).
+    if (!p.hoverChain.empty() && hit && p.hoverChain.front().get() == hit) return;
+    if (p.hoverChain.empty() && !hit) return;
     const std::vector<SceneObject*> next = ChainUp(hit);
-    if (!p.hoverChain.empty() && !next.empty() && p.hoverChain.front().get() == next.front()) return;
-    if (p.hoverChain.empty() && next.empty()) return;
     auto shared = [&](SceneObject* o) { return std::find(next.begin(), next.end(), o) != next.end(); };
     const auto old = p.hoverChain;
     for (const Ref<SceneObject>& ref : old) {

@@ -2,6 +2,7 @@
 // scrolling and selection. One per scene; a canvas makes one when the scene has none.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -61,6 +62,11 @@ class EventSystem : public Component {
         PointerEventData data;
         std::vector<Ref<SceneObject>> hoverChain;
         Ref<SceneObject> clickTarget;
+        // What the last hit test found, against which list, and whether no handler had run since that
+        // list was taken.
+        Ref<SceneObject> lastHit;
+        std::uint64_t hitListVersion = 0;
+        bool hitClean = false;
         bool pressed = false;
         bool isMouse = false;
     };
@@ -75,13 +81,19 @@ class EventSystem : public Component {
     };
 
     void ProcessPointers();
-    void ProcessPointer(const Sample& s, const std::vector<UiDrawItem>& items, bool multiTouch);
+    void ProcessPointer(const Sample& s, bool multiTouch);
     void ReleaseAll();
     void Hover(Pointer& p, SceneObject* hit);
     void Press(Pointer& p, SceneObject* hit);
     void Release(Pointer& p, SceneObject* hit, bool allowClick);
 
     std::map<int, Pointer> pointers_;
+    // Kept between frames so an idle frame allocates nothing.
+    std::vector<Sample> samples_;
+    // The draw list as it was when this frame's processing began (pinned while it runs).
+    const std::vector<UiDrawItem>* items_ = nullptr;
+    std::uint64_t listVersion_ = 0;
+    std::uint64_t callsAtList_ = 0;
     Ref<SceneObject> selected_;
     bool processing_ = false;
     bool releasePending_ = false;

@@ -31,6 +31,35 @@ TEST_F(ActionGateTest, ADelayedReleaseKeepsTheGateClosedUntilItFallsDue) {
     EXPECT_TRUE(TurnControl::ClearToProceed());
 }
 
+TEST_F(ActionGateTest, ADelayedReleaseOpensTheGateOnTheFrameItsDelayEnds) {
+    struct Case {
+        float delay;
+        int after;  // frames already played
+        bool counter;
+        int frames;  // at 60 frames a second
+    };
+    const Case cases[] = {{0.5f, 0, false, 30}, {1.5f, 0, false, 90},  {0.5f, 17, false, 30},
+                          {1.5f, 17, true, 90}, {0.5f, 3, true, 30},   {0.15f, 5, false, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.delay) + " s after " + std::to_string(c.after) + " frames" +
+                     (c.counter ? ", counter-attack" : ""));
+        Frames(c.after);
+        if (c.counter) {
+            TurnControl::CounterCommenced();
+            TurnControl::CounterCompleted(c.delay);
+        } else {
+            TurnControl::ActionCommenced();
+            TurnControl::ActionCompleted(c.delay);
+        }
+        int frames = 0;
+        while (!TurnControl::ClearToProceed() && frames < 1000) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 TEST_F(ActionGateTest, DelayedReleasesInFlightAreIndependent) {
     for (int i = 0; i < 3; ++i) TurnControl::ActionCommenced();
     TurnControl::ActionCompleted(0.5f);
