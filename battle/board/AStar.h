@@ -33,15 +33,15 @@ class AStar {
         float g, h, f;
     };
     // Nodes take a slot of the search state when made and give it back when they go; any change of a
-    // neighbour list or of the set of nodes makes every node rebuild its neighbour slots.
+    // neighbour list or of the set of nodes makes the next search rebuild the board's neighbour table.
     static std::uint32_t Attach(TileAStar* node);
     static void Detach(std::uint32_t id);
     // The tile is being destroyed: searches skip it from now on, before its memory goes.
     static void Retire(std::uint32_t id);
     static void LinksChanged();
+    static void RebuildLinks();
     static NodeView View(std::uint32_t id);
     static void Score(std::uint32_t id, Tile* target);
-    static std::span<const std::uint32_t> Links(std::uint32_t id);
     // Runs the search loop until dest becomes current (true) or the open list runs dry (false).
     template <bool openTarget>
     static bool Run(std::uint32_t origin, std::uint32_t dest, float hStep);

@@ -55,10 +55,8 @@ class TileAStar {
     friend class AStar;
     TileList neighbourList_;
     TileList disconnectedNeighbourList_;
-    // The node's slot in the search's state; the slots of connected neighbours beyond the eight the
-    // search state holds itself.
+    // The node's slot in the search's state.
     std::uint32_t id_;
-    std::vector<std::uint32_t> moreLinks_;
 };
 
 template <class Fn>

@@ -8,6 +8,7 @@
 #include "battle/board/LayerManager.h"
 #include "battle/board/PathSmoothing.h"
 #include "battle/board/ReferenceAStar.h"
+#include "battle/board/Utilities.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -228,6 +229,64 @@ TEST_F(AStarTest, FastSearchMatchesThePlainSearchOnRandomBoards) {
             ExpectGraphReset();
         }
         EXPECT_GE(boards, 2000);
+    }
+}
+
+// Real walls (cut both ways through the tiles' wall records), obstacles and occupants on boards of every
+// kind, up to the benchmark's 30 x 30 hex board: every path and distance is the plain search's, and the
+// path searches in between leave no trace on the next one.
+TEST_F(AStarTest, FastSearchMatchesThePlainSearchWithWallsAndObstacles) {
+    struct Kind {
+        const char* what;
+        BoardShape spec;
+        int boards;
+    };
+    const Kind kinds[] = {
+        {"hex", {.type = _TileType::Hex, .width = 12, .length = 11}, 12},
+        {"square", {.type = _TileType::Square, .width = 11, .length = 10}, 12},
+        {"square with diagonals", {.type = _TileType::Square, .width = 11, .length = 10, .diagonal = true}, 12},
+        {"hex 30 x 30", {.type = _TileType::Hex, .width = 30, .length = 30}, 2},
+    };
+    engine::Random::InitState(77);
+    ReferenceAStar reference;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        int walls = 0, obstacles = 0;
+        for (int board = 0; board < kind.boards; ++board) {
+            Make(kind.spec);
+            Unit* occupant = PlaceUnit(nullptr, 1);
+            const int count = static_cast<int>(Tiles().size());
+            for (int i = 0; i < count; ++i) {
+                Tile* t = Tiles()[static_cast<std::size_t>(i)].get();
+                const TileList& links = t->aStar->neighbourList();
+                if (engine::Random::Range(0, 5) == 0 && !links.empty()) {
+                    Tile* n = links[static_cast<std::size_t>(
+                                        engine::Random::Range(0, static_cast<int>(links.size())))].get();
+                    t->wallList.emplace_back(Utilities::Vector2ToAngle((n->GetPos() - t->GetPos()).xz()), nullptr);
+                    t->InitWall();
+                    ++walls;
+                }
+                if (engine::Random::Range(0, 14) == 0) {
+                    t->AddObstacle(engine::Random::Range(1, 3));
+                    ++obstacles;
+                }
+                t->walkable = t->walkable && engine::Random::Range(0, 100) >= 15;
+                t->unit = engine::Random::Range(0, 12) == 0 ? occupant : nullptr;
+            }
+            for (int pair = 0; pair < 40; ++pair) {
+                Tile* origin = Tiles()[static_cast<std::size_t>(engine::Random::Range(0, count))].get();
+                Tile* dest = Tiles()[static_cast<std::size_t>(engine::Random::Range(0, count))].get();
+                origin->unit = nullptr;
+                ASSERT_EQ(Indices(AStar::SearchWalkableTile(origin, dest)), Indices(reference.Search(origin, dest)))
+                    << "board " << board << ", pair " << pair;
+                ASSERT_EQ(AStar::GetDistance(origin, dest), reference.Distance(origin, dest))
+                    << "board " << board << ", pair " << pair;
+            }
+            ExpectGraphReset();
+        }
+        // The layouts really held cuts and obstacles.
+        EXPECT_GT(walls, kind.boards * 5);
+        EXPECT_GT(obstacles, kind.boards);
     }
 }
 
