@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test test-sanitize test-nosdl bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -19,6 +19,21 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The headless tests again on a build of its own under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@scripts/test-sanitize.sh $(SANITIZE_BUILD) $(JOBS)
+
+# The tests again on a build without SDL, which shows that only the window front end needs it; the battle
+# schedule stays in, as it takes seconds and plays the game that this build ships.
+NOSDL_BUILD ?= build-nosdl
+test-nosdl: deps
+	@cmake -S . -B $(NOSDL_BUILD) -DCMAKE_BUILD_TYPE=Release -DNORVANE_SDL=OFF >/dev/null
+	@cmake --build $(NOSDL_BUILD) -j $(JOBS)
+	cd $(NOSDL_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
