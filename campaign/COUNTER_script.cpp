@@ -3,12 +3,11 @@
 #include "foundation/Localisation.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "text/TextSlots.h"
 
 namespace norvane {
 
 namespace {
-constexpr int kSlotDays = 150;
-constexpr int kSlotFirstDay = 164;
 constexpr int kLastBattle = 13;
 }  // namespace
 
@@ -24,9 +23,10 @@ engine::Routine COUNTER_script::EventFlouCompteur(float Delai, int NumBataille) 
 
 void COUNTER_script::UpdateTexteCompteur(int NumBataille) {
     if (engine::SceneObject* flou = ObjetFlou.get()) flou->SetActive(false);
-    if (engine::Text* haut = Texte_haut.get()) haut->text = Localisation::Ltxt[kSlotDays + NumBataille];
+    if (engine::Text* haut = Texte_haut.get()) haut->text = Localisation::Ltxt[TextSlots::kCalendarLower + NumBataille];
     if (engine::Text* bas = Texte_bas.get())
-        bas->text = Localisation::Ltxt[NumBataille == kLastBattle ? kSlotFirstDay : kSlotDays];
+        bas->text = Localisation::Ltxt[NumBataille == kLastBattle ? TextSlots::kCalendarLowerLastBattle
+                                                                   : TextSlots::kCalendarLower];
 }
 
 }  // namespace norvane

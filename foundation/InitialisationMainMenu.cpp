@@ -52,7 +52,7 @@ void InitialisationMainMenu::OnDisable() {
 
 void InitialisationMainMenu::Start() {
     Ecrire(Text_Button_Dailyrun, "...");
-    texteConnexion_ = 1281;
+    texteConnexion_ = TextSlots::kConnectingToServers;
     Banniere(Localisation::Ltxt[texteConnexion_]);
     Ecrire(Text_Version, "v" + engine::Device::Version());
     // A new visit to the skirmish settings starts from a new settings object.
@@ -69,7 +69,7 @@ void InitialisationMainMenu::Button_Dailyrun_State() {
 }
 
 void InitialisationMainMenu::OnConnexionImpossible() {
-    texteConnexion_ = 1282;
+    texteConnexion_ = TextSlots::kUnableToConnect;
     Banniere(Localisation::Ltxt[texteConnexion_]);
 }
 
@@ -109,8 +109,8 @@ void InitialisationMainMenu::SetUpDailyRunBlock() {
     const std::string date =
         DateSaison(SolidPlayerPrefs::GetString("saison_date", ""), SolidPlayerPrefs::GetString("Langue", ""));
     const std::string saisonLigne =
-        saison > 0 ? AvecParam(1201, std::to_string(saison)) : Localisation::Ltxt[texteConnexion_];
-    Banniere(saisonLigne + "<color=grey>" + AvecParam(1202, date) + "</color>");
+        saison > 0 ? AvecParam(TextSlots::kSeasonEnded, std::to_string(saison)) : Localisation::Ltxt[texteConnexion_];
+    Banniere(saisonLigne + "<color=grey>" + AvecParam(TextSlots::kNextSeasonBegins, date) + "</color>");
 
     const int etat = SolidPlayerPrefs::GetInt("etat", 0);
     const int points = SolidPlayerPrefs::GetInt(
@@ -120,17 +120,19 @@ void InitialisationMainMenu::SetUpDailyRunBlock() {
         Montrer(Text_ScoreDefi, true);
         Ecrire(Text_ScoreDefi, std::to_string(points));
         if (engine::Animator* a = Animator_Dailyrun.get()) a->SetEnabled(points == 0);
-        Ecrire(Text_Button_Dailyrun, Localisation::Ltxt[points == 0 ? 1203 : 1206]);
-        Banniere("\n\n\n" + Localisation::Ltxt[1259] + " " + std::to_string(numero) + "/" +
+        Ecrire(Text_Button_Dailyrun,
+               Localisation::Ltxt[points == 0 ? TextSlots::kNewChallenge : TextSlots::kDailyChallenge]);
+        Banniere("\n\n\n" + Localisation::Ltxt[TextSlots::kChallenge] + " " + std::to_string(numero) + "/" +
                  std::to_string(SolidPlayerPrefs::GetInt("total_bataille", 0)) + "\n" +
-                 Localisation::Ltxt[1200] + " " + std::to_string(saison));
+                 Localisation::Ltxt[TextSlots::kSeason] + " " + std::to_string(saison));
         Button_Dailyrun_State();
     }
 
     if (etat == 2 || etat == 3) {
         Montrer(Text_ScoreDefi, false);
         Montrer(Soleil_Dailyrun.get(), etat == 2);
-        Banniere(AvecParam(etat == 2 ? 1207 : 1209, std::to_string(saison)));
+        Banniere(AvecParam(etat == 2 ? TextSlots::kSeasonJustStarted : TextSlots::kLastDayOfSeason,
+                           std::to_string(saison)));
         return;
     }
     const int multPoints = SolidPlayerPrefs::GetInt("multiplicateur_points", 0);
@@ -149,7 +151,7 @@ void InitialisationMainMenu::SetUpDailyRunBlock() {
     }
     Montrer(Text_ScoreDefi, false);
     Montrer(Soleil_Dailyrun.get(), true);
-    Banniere(Localisation::Ltxt[1205] + "\n\n");
+    Banniere(Localisation::Ltxt[TextSlots::kToday] + "\n\n");
     Montrer(badge, true);
     Montrer(Text_multiplicateur, true);
     Ecrire(Text_multiplicateur, "X" + std::to_string(multiplicateur));

@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "text/TextSlots.h"
 
 namespace norvane {
 
@@ -47,7 +48,7 @@ class InitialisationMainMenu : public engine::Component {
 
     // The slot of the connection text that Start or OnConnexionImpossible put in the banner: the season line
     // is appended to it, so rebuilding never stacks lines and a failed connection's text stays.
-    int texteConnexion_ = 1281;
+    int texteConnexion_ = TextSlots::kConnectingToServers;
 };
 
 }  // namespace norvane

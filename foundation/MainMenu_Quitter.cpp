@@ -4,6 +4,7 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
+#include "text/TextSlots.h"
 
 namespace norvane {
 
@@ -17,7 +18,7 @@ void MainMenu_Quitter::BoutonQuitter() {
     ModalPanel* panel = modalPanel_.get();
     if (!panel) return;
     panel->Choice(
-        Localisation::Ltxt[105],
+        Localisation::Ltxt[TextSlots::kQuitQuestion],
         [] {
             // The engine's quit ends the frame loop; saving first keeps what was written since the last save.
             SolidPlayerPrefs::Save();

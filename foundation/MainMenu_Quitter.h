@@ -11,7 +11,7 @@ class MainMenu_Quitter : public engine::Component {
   public:
     // Hides its own object (the button's click still reaches it) and caches the dialog.
     void Awake() override;
-    // Asks Ltxt[105]; yes saves the store and quits, no only closes the dialog. Nothing without a dialog.
+    // Asks the quit question; yes saves the store and quits, no only closes the dialog. Nothing without a dialog.
     void BoutonQuitter();
 
   private:

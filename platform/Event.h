@@ -12,9 +12,74 @@
 
 namespace engine {
 
-template <class... Args>
-class Event {
+// What the events hold between scenes: handlers whose owner is no engine object (they outlive every scene),
+// and handlers of destroyed owners that no raise has dropped yet.
+struct EventCensus {
+    std::size_t foreign = 0;
+    std::size_t ofDestroyed = 0;
+};
+
+namespace detail {
+// Every event that ever had a handler, linked on its first subscription so tests can look at all of them
+// between scenes; adding beyond the first and raising never touch the links.
+class EventLinks {
 public:
+    static EventCensus CountAll() {
+        EventCensus c;
+        for (const EventLinks* e = head_; e; e = e->next_) e->count_(*e, c);
+        return c;
+    }
+    static void DropDestroyedAll() {
+        for (EventLinks* e = head_; e; e = e->next_) e->drop_(*e);
+    }
+
+protected:
+    constexpr EventLinks() = default;
+    // A copy links itself when it gets a handler of its own.
+    EventLinks(const EventLinks&) {}
+    EventLinks& operator=(const EventLinks&) { return *this; }
+    ~EventLinks() {
+        if (!linked_) return;
+        (prev_ ? prev_->next_ : head_) = next_;
+        if (next_) next_->prev_ = prev_;
+    }
+    void Link(void (*count)(const EventLinks&, EventCensus&), void (*drop)(EventLinks&)) {
+        if (linked_) return;
+        linked_ = true;
+        count_ = count;
+        drop_ = drop;
+        next_ = head_;
+        if (next_) next_->prev_ = this;
+        head_ = this;
+    }
+
+private:
+    static inline EventLinks* head_ = nullptr;
+    EventLinks* prev_ = nullptr;
+    EventLinks* next_ = nullptr;
+    bool linked_ = false;
+    void (*count_)(const EventLinks&, EventCensus&) = nullptr;
+    void (*drop_)(EventLinks&) = nullptr;
+};
+}  // namespace detail
+
+// Over every event of the process; for tests, between scenes.
+inline EventCensus CountEventHandlers() { return detail::EventLinks::CountAll(); }
+inline void DropDestroyedHandlers() { detail::EventLinks::DropDestroyedAll(); }
+
+template <class... Args>
+class Event : private detail::EventLinks {
+public:
+    constexpr Event() = default;
+    Event(const Event& other) : detail::EventLinks(other), handlers_(other.handlers_) {
+        if (handlers_) LinkSelf();
+    }
+    Event& operator=(const Event& other) {
+        handlers_ = other.handlers_;
+        if (handlers_) LinkSelf();
+        return *this;
+    }
+
     using Function = std::function<void(Args...)>;
 
     // A member function of an object; skipped and dropped once an engine object owner is destroyed.
@@ -101,6 +166,7 @@ private:
         }
     }
     void Append(Handler h) {
+        LinkSelf();
         auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
         next->push_back(std::move(h));
         handlers_ = std::move(next);
@@ -116,6 +182,21 @@ private:
                 return;
             }
         }
+    }
+    void LinkSelf() {
+        Link(
+            [](const detail::EventLinks& e, EventCensus& c) {
+                const auto& list = static_cast<const Event&>(e).handlers_;
+                if (!list) return;
+                for (const Handler& h : *list) {
+                    if (!h.owned) ++c.foreign;
+                    else if (!h.owner || !h.owner->alive) ++c.ofDestroyed;
+                }
+            },
+            [](detail::EventLinks& e) {
+                auto& self = static_cast<Event&>(e);
+                if (self.handlers_) self.DropDead();
+            });
     }
     void DropDead() {
         auto next = std::make_shared<List>();

@@ -29,11 +29,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "services/Norvane_GameServices.h"
+#include "text/TextSlots.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
 #include "ui/panels/UICompteurTour.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/AudioManager.h"
 #include "units/FactionAbilityDB.h"
+#include "units/TemplateIds.h"
 #include "units/TextOverlay.h"
 #include "units/Unit.h"
 #include "units/UnitAnimation.h"
@@ -42,8 +44,9 @@ namespace norvane {
 
 namespace {
 
-constexpr int kTwoAllies = 5;
-constexpr int kThreeAllies = 6;
+// The formation marks sit in the toolbox's list at the positions of their own numbers.
+constexpr int kTwoAllies = TemplateIds::kTwoAlliesEffect;
+constexpr int kThreeAllies = TemplateIds::kThreeAlliesEffect;
 constexpr int kRectangleTries = 20;
 constexpr int kDeltaTries = 50;
 constexpr float kFadeRate = 0.5f;
@@ -125,6 +128,12 @@ void SupportBatailles::OnDisable() {
     AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Remove(this, &SupportBatailles::onUnitFinDeTELEPORTATION);
     GameControl::onFinDuTourE.Remove(this, &SupportBatailles::OnFinDuTour);
     TurnControl::onDebutDuTourE.Remove(this, &SupportBatailles::OnDebutDuTour);
+}
+
+void SupportBatailles::OnDestroy() {
+    // Now, not when the memory goes: by then the next scene's gate may be counting.
+    dialogueHold_.Complete(0);
+    defeatHold_.Complete(0);
 }
 
 void SupportBatailles::Update() {
@@ -289,15 +298,15 @@ void SupportBatailles::destructionTile(Tile* MaTile) {
 
 // --- turn start and time travel --------------------------------------------------------------------------
 
-engine::Routine SupportBatailles::EvenementDebutdeTour(Unit* MonCendor, int MonTourCourant) {
+engine::Routine SupportBatailles::EvenementDebutdeTour(Unit* MonCendor, int MonTourCourant, GateHold hold) {
     engine::Ref<Unit> hero(MonCendor);
     if (MonTourCourant == 1) InitialisePanelAdvisor();
     if (Unit* h = hero.get(); h && MonCameraControl)
         MonCameraControl->MouvementCamera(h->transform().position(), 0.5f);
     co_await engine::WaitSeconds{0.6f};
-    // The hold is released whatever became of the toolbox or the hero.
+    // Given back whatever became of the toolbox or the hero.
     CameraControl::CameraOccupe = false;
-    TurnControl::ActionCompleted(0);
+    hold.Complete(0);
 }
 
 void SupportBatailles::GestionCamera() {
@@ -369,7 +378,7 @@ void SupportBatailles::LancementStoryTelling(int Moment, int pointeurMax) {
     pointeurStoryTellingMax = pointeurMax;
     MomentStoryTelling = Moment;
     CameraControl::CameraOccupe = true;
-    TurnControl::ActionCommenced();
+    dialogueHold_.Commence();
     PhraseStoryTelling();
 }
 
@@ -426,8 +435,8 @@ void SupportBatailles::FinPhraseStoryTelling() {
 void SupportBatailles::FinStoryTelling() {
     BandesCine(false);
     CameraControl::CameraOccupe = false;
-    // The second release frees the hold of a turn event that ends with this dialogue.
-    TurnControl::ActionCompleted(0);
+    dialogueHold_.Complete(0);
+    // Not ours: the hold of the turn event that ends with this dialogue, which that event took and left to us.
     TurnControl::ActionCompleted(0);
     if (MomentStoryTelling == 2)
         GameControl::GameOver(0);
@@ -584,7 +593,7 @@ engine::Routine SupportBatailles::SoinFeuApaisant(engine::Ref<Unit> unit) {
     if (!u || u->IsDestroyed()) co_return;
     AudioManager::PlaySound(SonFeuPapaisant);
     u->RestoreHP_FEU(1);
-    TextOverlay(u->transform().position(), Localisation::Ltxt[489]);
+    TextOverlay(u->transform().position(), Localisation::Ltxt[TextSlots::kSoothingFire]);
 }
 
 void SupportBatailles::OnFinMVT_Sommeil(Unit* unit) {
@@ -612,21 +621,21 @@ engine::Routine SupportBatailles::FinCharge(engine::Ref<engine::SceneObject> par
 }
 
 void SupportBatailles::OnFinMVT_PetitMonstre(Unit* unit) {
-    if (unit->prefabID != 44 || !unit->tile) return;
+    if (unit->prefabID != TemplateIds::kSmallMonster || !unit->tile) return;
     for (const auto& t : GridManager::GetTilesWithinDistance(unit->tile.get(), 1, false, false)) {
         Unit* other = t ? t->unit.get() : nullptr;
         if (!other || other->factionID == unit->factionID) continue;
-        TurnControl::ActionCommenced();
+        GateHold hold = GateHold::Take();
         GameControl::ClearSelectedUnit();
         if (UnitAnimation* a = unit->unitAnim.get()) a->AnimationSpecial("Transforme");
         if (!FXTransforme.empty())
             engine::Instantiate(FXTransforme.path, nullptr, unit->transform().position());
-        StartRoutine(Transformation(unit));
+        StartRoutine(Transformation(unit, std::move(hold)));
         return;
     }
 }
 
-engine::Routine SupportBatailles::Transformation(engine::Ref<Unit> petit) {
+engine::Routine SupportBatailles::Transformation(engine::Ref<Unit> petit, GateHold hold) {
     co_await engine::WaitSeconds{1.0f};
     engine::Ref<Unit> gros;
     if (Unit* p = petit.get(); p && p->tile)
@@ -636,7 +645,7 @@ engine::Routine SupportBatailles::Transformation(engine::Ref<Unit> petit) {
     if (Unit* p = petit.get()) p->DestructionUnite();
     co_await engine::WaitSeconds{2.0f};
     if (Unit* g = gros.get(); g && !g->isAIUnit) GameControl::SelectUnit(g);
-    TurnControl::ActionCompleted(0);
+    hold.Complete(0);
 }
 
 void SupportBatailles::OnFinMVT_DGCritique() {
@@ -691,7 +700,7 @@ void SupportBatailles::onUnitDestroyed(Unit* unit) {
     if (unit->factionID != 0) {
         unitesTuees += 1;
         Norvane_GameServices::Update_Achievement_NbrEnnemisTues(1);
-        if (unit->prefabID == 5 || unit->prefabID == 15 || unit->prefabID == 21)
+        if (TemplateIds::In(TemplateIds::kTrolls, unit->prefabID))
             Norvane_GameServices::Update_Achievement_NbrTrollsTues(1);
     } else {
         unitesPerdues += 1;
@@ -701,15 +710,14 @@ void SupportBatailles::onUnitDestroyed(Unit* unit) {
 
 void SupportBatailles::onGobDestroyed(Tile* MaTile) {
     if (!MaTile) return;
-    TurnControl::ActionCommenced();
-    StartRoutine(ExplosionGob(MaTile->GetPos()));
+    StartRoutine(ExplosionGob(MaTile->GetPos(), GateHold::Take()));
 }
 
-engine::Routine SupportBatailles::ExplosionGob(engine::Vector3 pos) {
+engine::Routine SupportBatailles::ExplosionGob(engine::Vector3 pos, GateHold hold) {
     if (GobExploSon) AudioManager::PlaySound(GobExploSon);
     co_await engine::WaitSeconds{1.0f};
     if (!GobExploEffet.empty()) engine::Instantiate(GobExploEffet.path, nullptr, pos);
-    TurnControl::ActionCompleted(0.5f);
+    hold.Complete(0.5f);
 }
 
 void SupportBatailles::OnGameOver(int factionID) {
@@ -722,40 +730,41 @@ void SupportBatailles::OnGameOver(int factionID) {
 }
 
 void SupportBatailles::MortPersonnage(Unit* MaUnit) {
-    // Templates 0, 25 and 35 also serve as computer healers: only the player's side loses by a death.
+    // The healing heroes also serve as computer healers: only the player's side loses by a death.
     if (!MaUnit || MaUnit->factionID != 0 || defeatStarted_) return;
-    const int t = MaUnit->prefabID;
-    const bool hero = MaUnit->unitName == Localisation::Ltxt[309] || t == 0 || t == 25 || t == 35 || t == 41;
+    const bool hero = MaUnit->unitName == Localisation::Ltxt[TextSlots::kHeroName] ||
+                      TemplateIds::In(TemplateIds::kHeroes, MaUnit->prefabID);
     if (!hero) return;
     defeatStarted_ = true;
-    TurnControl::ActionCommenced();
-    StartRoutine(Defaite());
+    StartRoutine(Defaite(GateHold::Take()));
 }
 
-engine::Routine SupportBatailles::Defaite() {
+engine::Routine SupportBatailles::Defaite(GateHold hold) {
     co_await engine::WaitSeconds{3.0f};
-    // The gate stays held: the battle is over. A victory declared meanwhile stands.
+    // A victory declared meanwhile stands.
     GameControl::GameOver(1);
+    // The gate stays held: the battle is over. The toolbox gives it back when it goes.
+    defeatHold_ = std::move(hold);
 }
 
 void SupportBatailles::MortElementaire(Unit* MaUnit) {
-    if (!MaUnit || MaUnit->prefabID != 38) return;
+    if (!MaUnit || MaUnit->prefabID != TemplateIds::kElemental) return;
     Unit* summoner = nullptr;
     for (const auto& u : FactionManager::GetAllUnitsOfFaction(MaUnit->factionID))
-        if (u && u->prefabID == 22) summoner = u.get();
+        if (u && u->prefabID == TemplateIds::kElementalSummoner) summoner = u.get();
     if (!summoner) return;
     for (UnitAbility& ab : summoner->abilityList)
-        if (ab.prefabID == 10) ab.useCount = 0;
+        if (ab.prefabID == TemplateIds::kElementalSummoningAbility) ab.useCount = 0;
 }
 
 void SupportBatailles::ReveilSommeil(Unit* MaUnit) {
     if (!MaUnit) return;
     MaUnit->sommeil = false;
     // Only the sleep effect: the two-allies mark shares its number.
-    const std::string& sleep = Localisation::Ltxt[419];
+    const std::string& sleep = Localisation::Ltxt[TextSlots::kSleep];
     auto& effects = MaUnit->effectList;
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        if (effects[i].prefabID != 5 || effects[i].name != sleep) continue;
+        if (effects[i].prefabID != TemplateIds::kSleepEffect || effects[i].name != sleep) continue;
         effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(i));
         if (Unit::OnUnitProcessEffectsE.HasSubscribers()) Unit::OnUnitProcessEffectsE.Raise(MaUnit);
         break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/GateHold.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/ComponentRegistry.h"
@@ -112,6 +113,8 @@ class SupportBatailles : public engine::Component {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Gives back the holds the toolbox keeps (a dialogue's, a defeat's).
+    void OnDestroy() override;
     void Update() override;
 
     // Spawning and tile choice.
@@ -137,14 +140,15 @@ class SupportBatailles : public engine::Component {
     float GetGameTimer() const { return GameTimer; }
     void destructionTile(Tile* MaTile);
 
-    // Turn start: the caller holds the gate and the camera, then starts the returned routine on its own
-    // component; it frees both 0.6 s later.
-    engine::Routine EvenementDebutdeTour(Unit* MonCendor, int MonTourCourant);
+    // Turn start: the caller holds the camera and hands over its hold of the gate, then starts the returned
+    // routine on its own component; it frees both 0.6 s later.
+    engine::Routine EvenementDebutdeTour(Unit* MonCendor, int MonTourCourant, GateHold hold);
     void GestionCamera();
     void ArriveeDuTemps(Unit* Cendor, Unit* Pretresse);
     void DepartDuTemps(Unit* Cendor, Unit* Pretresse);
 
-    // Dialogue.
+    // Dialogue: the sequence holds the gate from its launch to its end, which also gives back the hold of a
+    // turn event that ends with it.
     void LancementStoryTelling(int Moment, int pointeurMax);
     void FinPhraseStoryTelling();
     void PhraseStoryTelling();
@@ -209,11 +213,14 @@ class SupportBatailles : public engine::Component {
     engine::Routine AffichageRegenFX(engine::Ref<Unit> unit, float delay);
     engine::Routine SoinFeuApaisant(engine::Ref<Unit> unit);
     engine::Routine FinCharge(engine::Ref<engine::SceneObject> particles);
-    engine::Routine Transformation(engine::Ref<Unit> petit);
-    engine::Routine Defaite();
-    engine::Routine ExplosionGob(engine::Vector3 pos);
+    engine::Routine Transformation(engine::Ref<Unit> petit, GateHold hold);
+    engine::Routine Defaite(GateHold hold);
+    engine::Routine ExplosionGob(engine::Vector3 pos, GateHold hold);
 
     bool defeatStarted_ = false;
+    GateHold dialogueHold_;
+    // Kept once the defeat is declared: the battle stays frozen until the scene goes.
+    GateHold defeatHold_;
 };
 
 }  // namespace norvane

@@ -3,6 +3,7 @@
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "text/TextSlots.h"
 
 namespace norvane {
 
@@ -10,7 +11,7 @@ void Norvane_DRM_Free::Awake() {
     Support_Scenes::DRM_Free = true;
     SolidPlayerPrefs::SetInt("AutoConnectGameServices", 0);
     if (SolidPlayerPrefs::GetString("PlayerNameDRMFree", "").empty())
-        SolidPlayerPrefs::SetString("PlayerNameDRMFree", Localisation::Ltxt[1260]);
+        SolidPlayerPrefs::SetString("PlayerNameDRMFree", Localisation::Ltxt[TextSlots::kAnonymous]);
     Support_Scenes::PlayerName = SolidPlayerPrefs::GetString("PlayerNameDRMFree", "");
 }
 

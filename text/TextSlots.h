@@ -35,6 +35,7 @@ inline constexpr int kQualityMedium = 96;
 inline constexpr int kQualityHigh = 97;
 inline constexpr int kMax = 98;
 inline constexpr int kQuitQuestion = 105;
+inline constexpr int kResetProgressQuestion = 1064;
 
 // Star rules, battle statistics and the campaign calendar.
 inline constexpr int kStarNoLoss = 130;

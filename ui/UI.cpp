@@ -48,6 +48,7 @@ float UI::GetScaleFactor() {
 
 void UI::Awake() {
     instance = this;
+    CameraControl::hudScaleFactor = &UI::GetScaleFactor;
     transform().SetPosition({0.0f, 0.0f, 0.0f});
     const std::string base = kCanvas;
     BarreCompetences = Chemin(base + "AbilityButtons_Unit/AnchorBottom/BarreCompetences");

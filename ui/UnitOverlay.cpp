@@ -26,9 +26,47 @@ engine::Ref<T> Part(engine::Transform& t) {
 
 }  // namespace
 
-void UnitOverlay::Awake() { Init(); }
+void UnitOverlay::Awake() {
+    Init();
+}
+
+void UnitOverlay::OnDestroy() {
+    Unsubscribe();
+}
+
+void UnitOverlay::Subscribe() {
+    // Init may run again; the overlay stays subscribed once.
+    Unsubscribe();
+    Unit::onUnitAffichageDGE.Add(this, &UnitOverlay::OnUnitAffichageDG);
+    Unit::onUnitEffaceDGE.Add(this, &UnitOverlay::OnUnitEffaceDG);
+    Unit::onUnitRewindActionsE.Add(this, &UnitOverlay::OnUnitRewindActions);
+}
+
+void UnitOverlay::Unsubscribe() {
+    Unit::onUnitAffichageDGE.Remove(this, &UnitOverlay::OnUnitAffichageDG);
+    Unit::onUnitEffaceDGE.Remove(this, &UnitOverlay::OnUnitEffaceDG);
+    Unit::onUnitRewindActionsE.Remove(this, &UnitOverlay::OnUnitRewindActions);
+}
+
+void UnitOverlay::OnUnitAffichageDG(Unit* u, int DG) {
+    if (u && u->MonUnitOverlay.get() == this) AffichageDegats(DG);
+}
+
+void UnitOverlay::OnUnitEffaceDG(Unit* u) {
+    if (u && u->MonUnitOverlay.get() == this) EffacageDegats();
+}
+
+// The rewind gave back the turn's moves and attacks: their icons show again.
+void UnitOverlay::OnUnitRewindActions(Unit* u) {
+    if (!u || u->MonUnitOverlay.get() != this) return;
+    if (iconMVT) iconMVT->object()->SetActive(true);
+    if (iconCBT) iconCBT->object()->SetActive(true);
+    if (iconCBT2 && SecondeAttaque && SecondeAttaque->enabled()) iconCBT2->object()->SetActive(true);
+}
 
 void UnitOverlay::Init() {
+    // A hidden copy is bound here before it wakes, and its unit may already ask of it.
+    Subscribe();
     rootObj = object();
     BindRoot();
     iconEffet.clear();

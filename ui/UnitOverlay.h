@@ -57,6 +57,15 @@ class UnitOverlay : public engine::Component, public UIObject {
     bool IsFree() const;
 
     void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void Subscribe();
+    void Unsubscribe();
+    // What a unit asks of its overlay; only the overlay that is the unit's own answers.
+    void OnUnitAffichageDG(Unit* u, int DG);
+    void OnUnitEffaceDG(Unit* u);
+    void OnUnitRewindActions(Unit* u);
 };
 
 }  // namespace norvane

@@ -7,6 +7,7 @@
 #include "platform/SceneLoader.h"
 #include "scripted/SupportBatailles.h"
 #include "units/SonsprefabsUnites.h"
+#include "units/TemplateIds.h"
 #include "units/TextOverlay.h"
 #include "units/UnitAnimation.h"
 
@@ -100,10 +101,6 @@ engine::RoutineHandle AbilityManagerUnit::ApplyAbilityEffect(Unit* srcUnit, Tile
 
 namespace {
 
-constexpr int kSleepAbility = 5;
-constexpr int kLightningAbility = 3;
-constexpr int kScoutTemplate = 26;
-
 bool Gone(const engine::Ref<Unit>& u) {
     return !u || u->IsDestroyed();
 }
@@ -113,8 +110,7 @@ void Spawn(const engine::TemplateRef& tpl, const engine::Vector3& pos) {
 }
 
 SupportBatailles* Toolbox() {
-    engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-    return grid ? grid->GetComponent<SupportBatailles>() : nullptr;
+    return GridManager::OnGridObject<SupportBatailles>();
 }
 
 bool Blank(const std::string& trigger) {
@@ -130,14 +126,14 @@ engine::Routine AbilityManagerUnit::_ApplyAbilityEffect(engine::Ref<Unit> srcUni
     Unit* caster = srcUnit.get();
     if (!ability.effectObject.empty()) {
         Spawn(ability.effectObject, targetTile->GetPos());
-        if (ability.prefabID == kSleepAbility)
+        if (ability.prefabID == TemplateIds::kSleepAbility)
             if (SupportBatailles* s = Toolbox()) s->NoSommeil = false;
         if (ability.type == T::Permutation && caster->tile) Spawn(ability.effectObject, caster->tile->GetPos());
         if (ability.type == T::Teleport && caster->tile) Spawn(ability.effectObjectOnTarget, caster->tile->GetPos());
     }
     if (!Blank(ability.TriggerAnimation)) {
-        const int t = caster->prefabID;
-        const bool player = !caster->isAIUnit && t != 18 && t != 36 && t != 21 && t != 5;
+        const bool player =
+            !caster->isAIUnit && !TemplateIds::In(TemplateIds::kSearchingCasters, caster->prefabID);
         if (player || (caster->isAIUnit && !ability.shoot))
             if (UnitAnimation* a = caster->unitAnim.get()) a->AnimationSpecial(ability.TriggerAnimation);
     }
@@ -153,7 +149,7 @@ engine::Routine AbilityManagerUnit::_ApplyAbilityEffect(engine::Ref<Unit> srcUni
             ApplyGeneric(caster, target, ability);
             break;
         case T::Teleport: {
-            if (caster->prefabID == kScoutTemplate)
+            if (caster->prefabID == TemplateIds::kScout)
                 if (SonsprefabsUnites* s = caster->GetComponent<SonsprefabsUnites>()) s->PlayMySoundName("SP1");
             co_await engine::WaitSeconds{0.2};
             if (Gone(srcUnit) || !targetTile) co_return;
@@ -224,9 +220,9 @@ void AbilityManagerUnit::ApplyGeneric(Unit* caster, Tile* target, const UnitAbil
         }
         if (!receives) continue;
         if (ability.targetType == TT::HostileUnit) {
-            if (ability.prefabID == kLightningAbility && u->HP <= -ability.HPMax)
+            if (ability.prefabID == TemplateIds::kLightningAbility && u->HP <= -ability.HPMax)
                 if (SupportBatailles* s = Toolbox()) s->NbrVictimesFoudre(1);
-            if (ability.prefabID == kSleepAbility) u->sommeil = true;
+            if (ability.prefabID == TemplateIds::kSleepAbility) u->sommeil = true;
         }
         u->ApplyEffect(ability.Clone(false));
         Spawn(ability.effectObjectOnTarget, t->GetPos());

@@ -5,6 +5,7 @@
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "battle/flow/GateHold.h"
 #include "battle/flow/TurnControl.h"
 #include "foundation/Localisation.h"
 #include "platform/Camera.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scripted/SupportBatailles.h"
 #include "services/Norvane_GameServices.h"
+#include "text/TextSlots.h"
 #include "units/AudioManager.h"
 #include "units/Unit.h"
 
@@ -87,9 +89,11 @@ void Machines_De_Guerre::OnRefreshToolTip() {
     SetSprite(lbTooltipvignette, At(Icones, t, std::string()));
     SetSprite(ImageFond, At(ImagesFond, t, std::string()));
     const int maxi = At(NbrUtilisations, t, -1);
-    SetText(lbTooltipMaxUtil, maxi == -1 ? "" : Localisation::Ltxt[10] + " : " + std::to_string(maxi));
-    SetText(lbTooltipCooldown, Localisation::Ltxt[65] + " : " + std::to_string(At(Cooldowns, t, 0)) + " " +
-                                   Localisation::Ltxt[21] + "(s)");
+    SetText(lbTooltipMaxUtil,
+            maxi == -1 ? "" : Localisation::Ltxt[TextSlots::kMaxShots] + " : " + std::to_string(maxi));
+    SetText(lbTooltipCooldown, Localisation::Ltxt[TextSlots::kCooldown] + " : " +
+                                   std::to_string(At(Cooldowns, t, 0)) + " " +
+                                   Localisation::Ltxt[TextSlots::kTurn] + "(s)");
     CooldownsCourant.assign(Names.size(), 0);
     Dispo.assign(Names.size(), true);
 }
@@ -161,12 +165,12 @@ void Machines_De_Guerre::MonCallBack(Tile* tile) {
     if (engine::Camera* cam = engine::Camera::main())
         if (CameraControl* cc = cam->object()->GetComponentInParent<CameraControl>()) cc->TremblementCamera(0.5f);
     // Held from the choice of the tile until the damage has landed.
-    TurnControl::ActionCommenced();
+    GateHold hold = GateHold::Take();
     CameraControl::CameraOccupe = true;
     if (At(Cooldowns, t, 0) > 0 && t < static_cast<int>(CooldownsCourant.size()))
         CooldownsCourant[static_cast<std::size_t>(t)] = Cooldowns[static_cast<std::size_t>(t)];
     if (t < static_cast<int>(Dispo.size())) Dispo[static_cast<std::size_t>(t)] = false;
-    StartRoutine(Impact(tile));
+    StartRoutine(Impact(tile, std::move(hold)));
     OnRefreshButtons();
 }
 
@@ -183,7 +187,7 @@ void Machines_De_Guerre::RemoveScenery(Tile* tile) {
     if (DestructionDecors && MonSupport) MonSupport->destructionTile(tile);
 }
 
-engine::Routine Machines_De_Guerre::Impact(engine::Ref<Tile> tile) {
+engine::Routine Machines_De_Guerre::Impact(engine::Ref<Tile> tile, GateHold hold) {
     const int t = TypeMachine;
     if (const float d = At(MonDelai, t, 0.0f); d > 0) co_await engine::WaitSeconds{d};
     if (Tile* target = tile.get()) {
@@ -200,7 +204,7 @@ engine::Routine Machines_De_Guerre::Impact(engine::Ref<Tile> tile) {
                 HitTile(n.get(), static_cast<float>(At(DGperif, t, 0)));
     }
     CameraControl::CameraOccupe = false;
-    TurnControl::ActionCompleted(0);
+    hold.Complete(0);
     if (MonSupport) MonSupport->Rafraichissement();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/GateHold.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/ComponentRegistry.h"
@@ -80,7 +81,7 @@ class Machines_De_Guerre : public engine::Component {
     void OnAbilityButton();
     void CancelTir();
     void MonCallBack(Tile* tile);
-    engine::Routine Impact(engine::Ref<Tile> tile);
+    engine::Routine Impact(engine::Ref<Tile> tile, GateHold hold);
     void IterateTurn();
     void OnHoverAbilityButton();
     void OnExitHoverAbilityButton();

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "battle/camera/CameraControl.h"
-#include "battle/flow/TurnControl.h"
+#include "battle/flow/GateHold.h"
 #include "platform/Assets.h"
 #include "platform/Camera.h"
+#include "platform/Log.h"
 #include "platform/Mathf.h"
 #include "platform/Quaternion.h"
 #include "platform/Random.h"
@@ -67,17 +69,17 @@ float ShootObject::MissileSpeedModifier(float d) {
 }
 
 void ShootObject::Shoot(const engine::Vector3& pos, std::shared_ptr<AttackInstance> attInst) {
-    TurnControl::ActionCommenced();
+    GateHold hold = GateHold::Take();
     attInstance = std::move(attInst);
     Unit* src = attInstance ? attInstance->srcUnit.get() : nullptr;
     releaseDelay_ = src && src->isAIUnit ? 1.0f : 0.0f;
     hitThreshold = 0.1f;
     targetPos = pos;
-    StartFlight();
+    StartFlight(std::move(hold));
 }
 
 void ShootObject::Shoot(std::shared_ptr<AttackInstance> attInst) {
-    TurnControl::ActionCommenced();
+    GateHold hold = GateHold::Take();
     attInstance = std::move(attInst);
     Unit* src = attInstance ? attInstance->srcUnit.get() : nullptr;
     releaseDelay_ = attInstance && src && src->isAIUnit ? 1.0f : 0.0f;
@@ -91,23 +93,27 @@ void ShootObject::Shoot(std::shared_ptr<AttackInstance> attInst) {
         hitThreshold = std::max(0.1f, hitThreshold);
     }
     if (!shootEffect.empty()) ObjectPoolManager::Spawn(shootEffect, thisT->position(), thisT->rotation());
-    StartFlight();
+    StartFlight(std::move(hold));
 }
 
-void ShootObject::StartFlight() {
+void ShootObject::StartFlight(GateHold hold) {
     switch (type) {
-        case _ShootObjectType::Projectile: StartRoutine(ProjectileRoutine()); break;
-        case _ShootObjectType::Missile: StartRoutine(MissileRoutine()); break;
-        case _ShootObjectType::Beam: StartRoutine(BeamRoutine()); break;
-        case _ShootObjectType::Effect: StartRoutine(EffectRoutine()); break;
+        case _ShootObjectType::Projectile: StartRoutine(ProjectileRoutine(std::move(hold))); return;
+        case _ShootObjectType::Missile: StartRoutine(MissileRoutine(std::move(hold))); return;
+        case _ShootObjectType::Beam: StartRoutine(BeamRoutine(std::move(hold))); return;
+        case _ShootObjectType::Effect: StartRoutine(EffectRoutine(std::move(hold))); return;
     }
+    // Nothing that flies: like a unit without a usable shot, it lands at once.
+    engine::Log::Warning("ShootObject: unknown shot type " + std::to_string(static_cast<int>(type)) +
+                         "; the hit lands at once");
+    Hit(hold);
 }
 
 void ShootObject::FollowTarget() {
     if (Unit* t = target.get()) targetPos = t->GetTargetT().position();
 }
 
-engine::Routine ShootObject::ProjectileRoutine() {
+engine::Routine ShootObject::ProjectileRoutine(GateHold hold) {
     if (!shootEffect.empty()) engine::Instantiate(shootEffect.path, nullptr, thisT->position(), thisT->rotation());
     const float step = engine::Time::fixedDeltaTime();
     float elapsed = 0;
@@ -125,7 +131,7 @@ engine::Routine ShootObject::ProjectileRoutine() {
         const float currentDist = engine::Vector3::Distance(level, targetPos);
         const float curDist = engine::Vector3::Distance(thisT->position(), targetPos);
         if (curDist < hitThreshold) {
-            Hit();
+            Hit(hold);
             co_return;
         }
         const engine::Vector3 dir = targetPos - thisT->position();
@@ -144,7 +150,7 @@ engine::Routine ShootObject::ProjectileRoutine() {
     }
 }
 
-engine::Routine ShootObject::MissileRoutine() {
+engine::Routine ShootObject::MissileRoutine(GateHold hold) {
     const float step = engine::Time::fixedDeltaTime();
     float elapsed = 0;
     missileSpeedModifier = MissileSpeedModifier(0);
@@ -175,7 +181,7 @@ engine::Routine ShootObject::MissileRoutine() {
             thisT->SetRotation(engine::Quaternion::Slerp(thisT->rotation(), wantedRotation, step * rand));
         }
         if (currentDist < hitThreshold) {
-            Hit();
+            Hit(hold);
             co_return;
         }
         thisT->Translate(thisT->forward() * std::min(speed * step * missileSpeedModifier, currentDist));
@@ -185,7 +191,7 @@ engine::Routine ShootObject::MissileRoutine() {
     }
 }
 
-engine::Routine ShootObject::BeamRoutine() {
+engine::Routine ShootObject::BeamRoutine(GateHold hold) {
     for (auto& l : lineList)
         if (engine::LineRenderer* line = l.get()) {
             if (line->positionCount() < 2) line->SetPositionCount(2);
@@ -194,17 +200,17 @@ engine::Routine ShootObject::BeamRoutine() {
         }
     co_await engine::WaitSeconds{beamDuration};
     thisT->SetPosition(targetPos);
-    Hit();
+    Hit(hold);
 }
 
-engine::Routine ShootObject::EffectRoutine() {
+engine::Routine ShootObject::EffectRoutine(GateHold hold) {
     if (effectHitDelay > 0) co_await engine::WaitSeconds{effectHitDelay};
     const engine::Vector3 dir = (targetPos - thisT->position()).normalized();
     thisT->SetPosition(targetPos + dir * hitThreshold);
-    Hit();
+    Hit(hold);
 }
 
-void ShootObject::Hit() {
+void ShootObject::Hit(GateHold& hold) {
     if (hit_) return;
     hit_ = true;
     Unit* src = attInstance ? attInstance->srcUnit.get() : nullptr;
@@ -222,7 +228,7 @@ void ShootObject::Hit() {
             tgt->ApplyAttack(*attInstance);
         }
     }
-    TurnControl::ActionCompleted(releaseDelay_);
+    hold.Complete(releaseDelay_);
     engine::Destroy(object());
 }
 

@@ -1,10 +1,12 @@
 // A shot: carries an attack (or an ability) from a shoot point to its target as a projectile, a homing
 // missile, a beam or an effect, holds one gate action while it flies and applies what it carries on arrival.
+// The hold lives in the flight routine, so a shot stopped or destroyed on the way gives it back too.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "battle/flow/GateHold.h"
 #include "platform/Component.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LineRenderer.h"
@@ -51,7 +53,6 @@ class ShootObject : public engine::Component {
     void Shoot(const engine::Vector3& pos, std::shared_ptr<AttackInstance> attInst);
     // At the instance's target unit, following its aim point.
     void Shoot(std::shared_ptr<AttackInstance> attInst);
-    void Hit();
 
     // The wait a template asks for between the attack animation and its first shot (0.5 when unset).
     static float GetDelayBeforeShooting(const engine::TemplateRef& shot);
@@ -59,12 +60,14 @@ class ShootObject : public engine::Component {
     static float MissileSpeedModifier(float d);
 
   private:
-    void StartFlight();
+    void StartFlight(GateHold hold);
     void FollowTarget();
-    engine::Routine ProjectileRoutine();
-    engine::Routine MissileRoutine();
-    engine::Routine BeamRoutine();
-    engine::Routine EffectRoutine();
+    engine::Routine ProjectileRoutine(GateHold hold);
+    engine::Routine MissileRoutine(GateHold hold);
+    engine::Routine BeamRoutine(GateHold hold);
+    engine::Routine EffectRoutine(GateHold hold);
+    // Lands what the shot carries and gives back its hold, once.
+    void Hit(GateHold& hold);
 
     // Fixed at firing time: 1 s for a computer shooter carrying an attack, else 0.
     float releaseDelay_ = 0;

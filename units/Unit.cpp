@@ -16,14 +16,15 @@
 #include "platform/SceneManager.h"
 #include "scripted/SupportBatailles.h"
 #include "services/Norvane_GameServices.h"
+#include "text/TextSlots.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"
+#include "units/TemplateIds.h"
 #include "units/TextOverlay.h"
 #include "units/UnitAnimation.h"
 #include "units/UnitAudio.h"
 #include "units/VisualEffectManager.h"
-#include "ui/UnitOverlay.h"
 
 namespace norvane {
 
@@ -55,7 +56,7 @@ void Unit::Start() {
     if (GameControl::RestoreUnitAPOnTurn()) AP = GetFullAP();
     HighlightUnit();
     SaveTimeDatas();
-    if (prefabID == 43) TransformationMonstre = true;
+    if (prefabID == TemplateIds::kBigMonster) TransformationMonstre = true;
 }
 
 bool Unit::InShopScene() {
@@ -65,22 +66,33 @@ bool Unit::InShopScene() {
 
 // --- effective stats -------------------------------------------------------------------------------------
 
+template <class T>
+T Unit::Effective(T base, T UnitStat::*stat, std::type_identity_t<T (Tile::*)() const> onTile,
+                  std::type_identity_t<T (*)(int)> perk, PerkSides sides) const {
+    T v = base + Sum(effectList, stat);
+    if (onTile) v = v + (tile ? (tile.get()->*onTile)() : T{});
+    if (perk) v = v + (sides == PerkSides::Every || PerkTerms() ? perk(prefabID) : T{});
+    return v;
+}
+
 float Unit::GetFullHP() const {
-    return defaultHP + GetEffHPBuff() + (PerkTerms() ? PerkManager::GetUnitHPBuff(prefabID) : 0);
+    return Effective(defaultHP, &UnitStat::HPBuff, nullptr, &PerkManager::GetUnitHPBuff);
 }
 
 float Unit::GetFullAP() const {
-    return defaultAP + GetEffAPBuff() + (PerkTerms() ? PerkManager::GetUnitAPBuff(prefabID) : 0);
+    return Effective(defaultAP, &UnitStat::APBuff, nullptr, &PerkManager::GetUnitAPBuff);
 }
 
 float Unit::GetMoveAPCost() const {
     if (!GameControl::UseAPForMove()) return 0;
-    return std::max(0.0f, moveAPCost + GetEffMoveAPCost() + PerkManager::GetUnitMoveAPCost(prefabID));
+    return std::max(0.0f, Effective(moveAPCost, &UnitStat::moveAPCost, nullptr, &PerkManager::GetUnitMoveAPCost,
+                                    PerkSides::Every));
 }
 
 float Unit::GetAttackAPCost() const {
     if (!GameControl::UseAPForAttack()) return 0;
-    return std::max(0.0f, attackAPCost + GetEffAttackAPCost() + PerkManager::GetUnitAttackAPCost(prefabID));
+    return std::max(0.0f, Effective(attackAPCost, &UnitStat::attackAPCost, nullptr,
+                                    &PerkManager::GetUnitAttackAPCost, PerkSides::Every));
 }
 
 float Unit::GetCounterAPCost() const {
@@ -88,126 +100,113 @@ float Unit::GetCounterAPCost() const {
 }
 
 float Unit::GetTurnPriority() const {
-    return turnPriority + GetEffTurnPriority() + (PerkTerms() ? PerkManager::GetUnitTurnPriority(prefabID) : 0);
+    return Effective(turnPriority, &UnitStat::turnPriority, nullptr, &PerkManager::GetUnitTurnPriority);
 }
 
 int Unit::GetMoveRange() const {
-    return moveRange + GetEffMoveRange() + (PerkTerms() ? PerkManager::GetUnitMoveRange(prefabID) : 0);
+    return Effective(moveRange, &UnitStat::moveRange, nullptr, &PerkManager::GetUnitMoveRange);
 }
 
 int Unit::GetAttackRange() const {
-    if (InShopScene()) return attackRange + GetEffAttackRange();
-    return attackRange + GetEffAttackRange() + (tile ? tile->GetAttackRange() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitAttackRange(prefabID) : 0);
+    if (InShopScene()) return Effective(attackRange, &UnitStat::attackRange, nullptr, nullptr);
+    return Effective(attackRange, &UnitStat::attackRange, &Tile::GetAttackRange, &PerkManager::GetUnitAttackRange);
 }
 
 int Unit::GetSight() const {
-    return sight + GetEffSight() + (tile ? tile->GetSight() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitSight(prefabID) : 0);
+    return Effective(sight, &UnitStat::sight, &Tile::GetSight, &PerkManager::GetUnitSight);
 }
 
 int Unit::GetMovePerTurn() const {
-    return movePerTurn + GetEffMovePerTurn() + (PerkTerms() ? PerkManager::GetUnitMovePerTurn(prefabID) : 0);
+    return Effective(movePerTurn, &UnitStat::movePerTurn, nullptr, &PerkManager::GetUnitMovePerTurn);
 }
 
 int Unit::GetAttackPerTurn() const {
-    return attackPerTurn + GetEffAttackPerTurn() +
-           (PerkTerms() ? PerkManager::GetUnitAttackPerTurn(prefabID) : 0);
+    return Effective(attackPerTurn, &UnitStat::attackPerTurn, nullptr, &PerkManager::GetUnitAttackPerTurn);
 }
 
 int Unit::GetCounterPerTurn() const {
-    return counterPerTurn + GetEffCounterPerTurn() +
-           (PerkTerms() ? PerkManager::GetUnitCounterPerTurn(prefabID) : 0);
+    return Effective(counterPerTurn, &UnitStat::counterPerTurn, nullptr, &PerkManager::GetUnitCounterPerTurn);
 }
 
+// The plain damage: base and effects only.
 float Unit::GetDamage() const {
-    return damageMin + GetEffDamage();
+    return Effective(damageMin, &UnitStat::damage, nullptr, nullptr);
 }
 
+// In the shops the low end shows the high one's base.
 float Unit::GetDamageMin() const {
-    if (InShopScene()) return damageMax + GetEffDamage();
-    return damageMin + GetEffDamage() + (tile ? tile->GetDamage() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitDamage(prefabID) : 0);
+    if (InShopScene()) return Effective(damageMax, &UnitStat::damage, nullptr, nullptr);
+    return Effective(damageMin, &UnitStat::damage, &Tile::GetDamage, &PerkManager::GetUnitDamage);
 }
 
 float Unit::GetDamageMax() const {
-    return damageMax + GetEffDamage() + (tile ? tile->GetDamage() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitDamage(prefabID) : 0);
+    return Effective(damageMax, &UnitStat::damage, &Tile::GetDamage, &PerkManager::GetUnitDamage);
 }
 
 float Unit::GetHitChance() const {
-    return hitChance + GetEffHitChance() + (tile ? tile->GetHitChance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitHitChance(prefabID) : 0);
+    return Effective(hitChance, &UnitStat::hitChance, &Tile::GetHitChance, &PerkManager::GetUnitHitChance);
 }
 
 float Unit::GetDodgeChance() const {
-    return dodgeChance + GetEffDodgeChance() + (tile ? tile->GetDodgeChance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitDodgeChance(prefabID) : 0);
+    return Effective(dodgeChance, &UnitStat::dodgeChance, &Tile::GetDodgeChance, &PerkManager::GetUnitDodgeChance);
 }
 
 float Unit::GetCritChance() const {
-    return critChance + GetEffCritChance() + (tile ? tile->GetCritChance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitCritChance(prefabID) : 0);
+    return Effective(critChance, &UnitStat::critChance, &Tile::GetCritChance, &PerkManager::GetUnitCritChance);
 }
 
 float Unit::GetCritAvoidance() const {
-    return critAvoidance + GetEffCritAvoidance() + (tile ? tile->GetCritAvoidance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitCritAvoidance(prefabID) : 0);
+    return Effective(critAvoidance, &UnitStat::critAvoidance, &Tile::GetCritAvoidance,
+                     &PerkManager::GetUnitCritAvoidance);
 }
 
 float Unit::GetCritMultiplier() const {
-    return critMultiplier + GetEffCritMultiplier() + (tile ? tile->GetCritMultiplier() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitCritMultiplier(prefabID) : 0);
+    return Effective(critMultiplier, &UnitStat::critMultiplier, &Tile::GetCritMultiplier,
+                     &PerkManager::GetUnitCritMultiplier);
 }
 
 float Unit::GetStunChance() const {
-    return stunChance + GetEffStunChance() + (tile ? tile->GetStunChance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitStunChance(prefabID) : 0);
+    return Effective(stunChance, &UnitStat::stunChance, &Tile::GetStunChance, &PerkManager::GetUnitStunChance);
 }
 
 float Unit::GetStunAvoidance() const {
-    return stunAvoidance + GetEffStunAvoidance() + (tile ? tile->GetStunAvoidance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitStunAvoidance(prefabID) : 0);
+    return Effective(stunAvoidance, &UnitStat::stunAvoidance, &Tile::GetStunAvoidance,
+                     &PerkManager::GetUnitStunAvoidance);
 }
 
 float Unit::GetSilentChance() const {
-    return silentChance + GetEffSilentChance() + (tile ? tile->GetSilentChance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitSilentChance(prefabID) : 0);
+    return Effective(silentChance, &UnitStat::silentChance, &Tile::GetSilentChance, &PerkManager::GetUnitSilentChance);
 }
 
 float Unit::GetSilentAvoidance() const {
-    return silentAvoidance + GetEffSilentAvoidance() + (tile ? tile->GetSilentAvoidance() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitSilentAvoidance(prefabID) : 0);
+    return Effective(silentAvoidance, &UnitStat::silentAvoidance, &Tile::GetSilentAvoidance,
+                     &PerkManager::GetUnitSilentAvoidance);
 }
 
 int Unit::GetStunDuration() const {
-    return stunDuration + GetEffStunDuration() + (tile ? tile->GetStunDuration() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitStunDuration(prefabID) : 0);
+    return Effective(stunDuration, &UnitStat::stunDuration, &Tile::GetStunDuration, &PerkManager::GetUnitStunDuration);
 }
 
 int Unit::GetSilentDuration() const {
-    return silentDuration + GetEffSilentDuration() + (tile ? tile->GetSilentDuration() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitSilentDuration(prefabID) : 0);
+    return Effective(silentDuration, &UnitStat::silentDuration, &Tile::GetSilentDuration,
+                     &PerkManager::GetUnitSilentDuration);
 }
 
 float Unit::GetFlankingBonus() const {
-    return flankingBonus + GetEffFlankingBonus() +
-           (PerkTerms() ? PerkManager::GetUnitFlankingBonus(prefabID) : 0);
+    return Effective(flankingBonus, &UnitStat::flankingBonus, nullptr, &PerkManager::GetUnitFlankingBonus);
 }
 
 float Unit::GetFlankedModifier() const {
-    return flankedModifier + GetEffFlankedModifier() +
-           (PerkTerms() ? PerkManager::GetUnitFlankedModifier(prefabID) : 0);
+    return Effective(flankedModifier, &UnitStat::flankedModifier, nullptr, &PerkManager::GetUnitFlankedModifier);
 }
 
 float Unit::GetHPPerTurn() const {
-    return HPPerTurn + GetEffHPPerTurn() + (tile ? tile->GetHPPerTurn() : 0) +
-           (PerkTerms() ? PerkManager::GetUnitHPPerTurn(prefabID) : 0);
+    return Effective(HPPerTurn, &UnitStat::HPPerTurn, &Tile::GetHPPerTurn, &PerkManager::GetUnitHPPerTurn);
 }
 
+// The modifiers scale the base rate instead of adding to it.
 float Unit::GetAPPerTurn() const {
-    return APPerTurn * (1 + GetEffAPPerTurn() + (tile ? tile->GetAPPerTurn() : 0) +
-                        (PerkTerms() ? PerkManager::GetUnitAPPerTurn(prefabID) : 0));
+    return APPerTurn * Effective(1.0f, &UnitStat::APPerTurn, &Tile::GetAPPerTurn, &PerkManager::GetUnitAPPerTurn);
 }
 
 float Unit::GetEffHPBuff() const { return Sum(effectList, &UnitStat::HPBuff); }
@@ -351,7 +350,7 @@ void Unit::ApplyEffect(const Effect& eff) {
 }
 
 void Unit::RemoveEffect(int effectID, bool critiqueOnly) {
-    const std::string& sleepName = Localisation::Ltxt[419];
+    const std::string& sleepName = Localisation::Ltxt[TextSlots::kSleep];
     for (std::size_t i = 0; i < effectList.size(); ++i) {
         Effect& e = effectList[i];
         if (e.prefabID != effectID) continue;
@@ -378,7 +377,7 @@ bool Unit::ProcessEffectList() {
         Effect& e = effectList[static_cast<std::size_t>(i)];
         e.IterateDuration();
         if (e.duration <= 0) {
-            if (e.prefabID == 5) {
+            if (e.prefabID == TemplateIds::kSleepEffect) {
                 if (engine::SceneObject* fx = sommeilEffet.get()) engine::Destroy(fx);
             }
             if (e.unitStat.turnPriority != 0) priorityChanged = true;
@@ -407,8 +406,7 @@ void Unit::RestoreHP_SORT(float val) {
     const float old = HP;
     HP = std::min(HP + val, GetFullHP());
     if (!isAIUnit) {
-        engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-        support = grid ? grid->GetComponent<SupportBatailles>() : nullptr;
+        support = GridManager::OnGridObject<SupportBatailles>();
         if (SupportBatailles* s = support.get()) {
             s->NbrCumulSoins(HP - old);
             s->NbrHPsoins(HP - old);

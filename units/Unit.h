@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/board/TileList.h"
+#include "battle/flow/GateHold.h"
 #include "platform/AudioClip.h"
 #include "platform/Color.h"
 #include "platform/Quaternion.h"
@@ -52,6 +54,11 @@ class Unit : public engine::Component {
     // a monster form undone.
     using TurnBackTimeUIHandler = engine::Event<float, bool, int, std::vector<UnitAbility>, bool, bool>;
     static inline TurnBackTimeUIHandler onTurnBackTimeUIE;
+    // For the unit's HUD overlay, which units do not see: the predicted damage to show (-1 for death), its
+    // clearing, and a rewind giving back the moves and attacks of the turn.
+    static inline engine::Event<Unit*, int> onUnitAffichageDGE;
+    static inline engine::Event<Unit*> onUnitEffaceDGE;
+    static inline engine::Event<Unit*> onUnitRewindActionsE;
 
     int RefTexte = 0;
     int prefabID = 0;
@@ -198,7 +205,7 @@ class Unit : public engine::Component {
     // The cooldown relay of the ability manager and the end-of-turn snapshot, while the unit is enabled.
     void OnEnable() override;
     void OnDisable() override;
-    // Gives back a gate hold of a counter-attack that the unit's removal cut short.
+    // Ends a rewind that the unit's removal cut short, giving back its hold of the gate.
     void OnDestroy() override;
 
     // Effective stats: base value plus effect, tile and (faction 0 only) perk terms, never stored.
@@ -365,25 +372,30 @@ class Unit : public engine::Component {
                            const std::vector<UnitAbility>& ABILITIES_RECOVERING, bool SOMMEIL_RECOVERING,
                            bool MONSTRE_RECOVERING);
     void RestoreHP_TIME(float val);
-    bool IsRewinding() const { return rewindHold_; }
+    bool IsRewinding() const { return rewindHold_.held(); }
 
   private:
     engine::Routine Dead();
-    engine::Routine CounterRoutine(engine::Ref<Unit> attacker);
+    engine::Routine CounterRoutine(engine::Ref<Unit> attacker, GateHold hold);
     engine::Routine RotateRoutine();
     engine::Routine DelayedTextOverlay(engine::Vector3 pos, std::string text, engine::Color color);
     // True in the army-shop scenes, where units stand on no tile.
     static bool InShopScene();
     bool PerkTerms() const { return factionID == 0; }
+    // Perk terms count for faction 0 only, except for the AP costs.
+    enum class PerkSides { Player, Every };
+    // An effective stat: the base, the active effects, the tile's term (for stats a tile changes) and the
+    // perks' term (when given), added in that order.
+    template <class T>
+    T Effective(T base, T UnitStat::*stat, std::type_identity_t<T (Tile::*)() const> onTile,
+                std::type_identity_t<T (*)(int)> perk, PerkSides sides = PerkSides::Player) const;
     // Price, cooldown, event, shot or effect and the after-cast limits of the selected ability.
     void CastSelectedAbility(Tile* tile, bool player);
     void EnterAbilityTargetMode(const UnitAbility& a);
 
     bool dead_ = false;
-    // Gate actions held by counter-attacks of this unit not yet released.
-    int counterHolds_ = 0;
     // A rewind holds one gate action and the grey camera until it ends, or the unit goes.
-    bool rewindHold_ = false;
+    GateHold rewindHold_;
     float rewindZoom_ = 0;
     void EndRewindHold();
 };

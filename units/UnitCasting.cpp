@@ -14,6 +14,7 @@
 #include "units/AbilityManagerUnit.h"
 #include "units/AttackInstance.h"
 #include "units/ShootObject.h"
+#include "units/TemplateIds.h"
 #include "units/Unit.h"
 #include "units/UnitAnimation.h"
 #include "units/UnitAudio.h"
@@ -23,8 +24,6 @@ namespace norvane {
 namespace {
 
 constexpr const char* kNotAITurn = "erreur, ca n'est pas au tour de l'Ai de jouer";
-constexpr int kTeleportAbility = 19;
-constexpr int kRageAbility = 21;
 
 }  // namespace
 
@@ -35,7 +34,7 @@ void Unit::EnterAbilityTargetMode(const UnitAbility& a) {
         [self](Tile* t) {
             if (Unit* u = self.get()) u->AbilityTargetSelected(t);
         },
-        a.prefabID != kTeleportAbility);
+        a.prefabID != TemplateIds::kTeleportAbility);
 }
 
 std::string Unit::SelectAbility(int ID) {
@@ -112,7 +111,7 @@ void Unit::CastSelectedAbility(Tile* t, bool player) {
     UnitAbility& A = abilityList[static_cast<std::size_t>(abID)];
     AP -= A.GetCost();
     A.Use();
-    if (player && A.prefabID == kRageAbility) UtilisationRage = 0;
+    if (player && A.prefabID == TemplateIds::kRageAbility) UtilisationRage = 0;
     AbilityManagerUnit::AbilityActivated();
     // The record may move if the list grows before the shot lands: keep what the cast needs.
     const UnitAbility cast = A;
@@ -146,8 +145,7 @@ engine::Routine Unit::AbilityAttackRoutine(engine::Ref<Tile> targetTile, engine:
                                            engine::TemplateRef shot, std::shared_ptr<AttackInstance> attInstance,
                                            UnitAbility ability) {
     co_await engine::WaitUntil{[] { return TurnControl::ClearToProceed(); }};
-    GateHold hold;
-    hold.Commence();
+    GateHold hold = GateHold::Take();
     if (targetTile.get() != tile.get()) {
         aiming = true;
         while (!Aiming(targetTile.get(), nullptr)) co_await engine::NextFrame{};

@@ -19,10 +19,11 @@
 #include "platform/Time.h"
 #include "scripted/SupportBatailles.h"
 #include "services/Norvane_GameServices.h"
-#include "ui/UnitOverlay.h"
+#include "text/TextSlots.h"
 #include "units/AttackInstance.h"
 #include "units/AudioManager.h"
 #include "units/ShootObject.h"
+#include "units/TemplateIds.h"
 #include "units/TextOverlay.h"
 #include "units/Unit.h"
 #include "units/UnitAnimation.h"
@@ -81,8 +82,7 @@ engine::Routine Unit::AttackRoutine(engine::Ref<Tile> targetTile, engine::Ref<Un
         FinishAction();
         co_return;
     }
-    GateHold hold;
-    hold.Commence();
+    GateHold hold = GateHold::Take();
     aiming = true;
 
     co_await engine::NextFrame{};
@@ -209,35 +209,20 @@ bool Unit::CanCounter(Unit* unit) {
 void Unit::Counter(Unit* targetUnit) {
     if (!object() || !object()->activeInHierarchy()) return;
     // Held from the decision on, so nothing slips in between the hit and the counter.
-    TurnControl::ActionCommenced();
-    ++counterHolds_;
-    StartRoutine(CounterRoutine(targetUnit));
+    StartRoutine(CounterRoutine(targetUnit, GateHold::Take()));
 }
 
-engine::Routine Unit::CounterRoutine(engine::Ref<Unit> attacker) {
-    // The hold Counter took; a routine stopped early (unit destroyed or disabled) gives it back as it goes.
-    struct CounterHold {
-        Unit* unit;
-        bool held = true;
-        void Release(float delay) {
-            if (!held) return;
-            held = false;
-            if (unit->counterHolds_ <= 0) return;
-            --unit->counterHolds_;
-            TurnControl::ActionCompleted(delay);
-        }
-        ~CounterHold() { Release(0); }
-    } hold{this};
-    auto release = [&hold](float delay) { hold.Release(delay); };
+engine::Routine Unit::CounterRoutine(engine::Ref<Unit> attacker, GateHold hold) {
     // Clear but for this counter's own hold: the attack's shots have landed and its routine let go.
     co_await engine::WaitUntil{
         [] { return TurnControl::actionInProgress <= 1 && !TurnControl::CounterInProgress(); }};
     if (IsDestroyed() || Gone(attacker) || AreculeCeTour) {
-        release(0);
+        hold.Complete(0);
         co_return;
     }
     co_await engine::WaitUntil{[] { return TurnControl::ClearToCounter(); }};
-    StartDelayedTextOverlay(transform().position(), Localisation::Ltxt[59], engine::Color(1, 0.77f, 0, 1));
+    StartDelayedTextOverlay(transform().position(), Localisation::Ltxt[TextSlots::kCounterAttack],
+                            engine::Color(1, 0.77f, 0, 1));
     if (ContreAttSound) AudioManager::PlaySound(ContreAttSound);
     counterRemain -= 1;
 
@@ -255,7 +240,7 @@ engine::Routine Unit::CounterRoutine(engine::Ref<Unit> attacker) {
         Shoot(shot, targetTile, points[i].get(), instance, i + 1 == points.size());
         if (delayBetweenShootPoint > 0) co_await engine::WaitSeconds{delayBetweenShootPoint};
     }
-    release(0.15f);
+    hold.Complete(0.15f);
     if (!isAIUnit) co_await engine::WaitSeconds{1.0};
 
     co_await engine::WaitUntil{[] { return TurnControl::ClearToCounter(); }};
@@ -266,7 +251,6 @@ engine::Routine Unit::CounterRoutine(engine::Ref<Unit> attacker) {
 }
 
 void Unit::OnDestroy() {
-    for (; counterHolds_ > 0; --counterHolds_) TurnControl::ActionCompleted(0);
     EndRewindHold();
 }
 
@@ -295,7 +279,7 @@ void Unit::ApplyAttack(AttackInstance& attInstance) {
                 AreculeCeTour = true;
                 SetNewTile(behind);
                 if (!isAIUnit && onUnitTileMVTE.HasSubscribers()) onUnitTileMVTE.Raise(this, behind);
-            } else if (attacker->prefabID == 46) {
+            } else if (attacker->prefabID == TemplateIds::kOrcNecro) {
                 Unit* occupant = behind->unit.get();
                 occupant->ApplyDamage(std::max(0.0f, 5 - occupant->Armure), false);
             }
@@ -353,8 +337,7 @@ void Unit::ApplyDamage(float dmg, bool machine) {
 
     if (machine) {
         if (!support) {
-            engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-            support = grid ? grid->GetComponent<SupportBatailles>() : nullptr;
+            support = GridManager::OnGridObject<SupportBatailles>();
         }
         if (SupportBatailles* s = support.get(); s && dmg >= HP && isAIUnit) {
             s->NbrTUESmachines(1);
@@ -392,7 +375,8 @@ engine::Routine Unit::Dead() {
     engine::Destroy(object());
     if (!destroyEffectObj.empty())
         engine::Instantiate(destroyEffectObj.path, nullptr, aim, engine::Quaternion::identity);
-    if (prefabID == 34 && onGobDestroyedE.HasSubscribers()) onGobDestroyedE.Raise(lastTile);
+    if (prefabID == TemplateIds::kExplodingGoblin && onGobDestroyedE.HasSubscribers())
+        onGobDestroyedE.Raise(lastTile);
 }
 
 void Unit::ClearVisibleTile() {
@@ -416,8 +400,8 @@ void Unit::AfficheDG(Tile* srcTile) {
     int v = static_cast<int>(s->GetDamageMax() - Armure);
     if (srcTile) {
         for (const Effect& e : s->effectList) {
-            if (e.prefabID == 5) v -= 1;
-            if (e.prefabID == 6) v -= 3;
+            if (e.prefabID == TemplateIds::kTwoAlliesEffect) v -= 1;
+            if (e.prefabID == TemplateIds::kThreeAlliesEffect) v -= 3;
         }
         int c = 0;
         for (const engine::Ref<Tile>& n : srcTile->GetNeighbourList(false))
@@ -426,11 +410,11 @@ void Unit::AfficheDG(Tile* srcTile) {
         if (c >= 3) v += 3;
     }
     v = std::max(v, 0);
-    if (UnitOverlay* o = MonUnitOverlay.get()) o->AffichageDegats(HP <= v ? -1 : v);
+    onUnitAffichageDGE.Raise(this, HP <= v ? -1 : v);
 }
 
 void Unit::EffaceDG() {
-    if (UnitOverlay* o = MonUnitOverlay.get()) o->EffacageDegats();
+    onUnitEffaceDGE.Raise(this);
 }
 
 }  // namespace norvane

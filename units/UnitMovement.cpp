@@ -20,6 +20,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
 #include "scripted/SupportBatailles.h"
+#include "text/TextSlots.h"
 #include "units/AudioManager.h"
 #include "units/TextOverlay.h"
 #include "units/Unit.h"
@@ -66,8 +67,7 @@ engine::Routine Unit::MoveRoutine(engine::Ref<Tile> targetTile) {
         co_return;
     }
 
-    GateHold hold;
-    hold.Commence();
+    GateHold hold = GateHold::Take();
     if (UnitAnimation* a = unitAnim.get()) a->Move();
     if (UnitAudio* s = unitAudio.get()) s->Move();
 
@@ -78,7 +78,7 @@ engine::Routine Unit::MoveRoutine(engine::Ref<Tile> targetTile) {
         const float straight = engine::Vector3::Distance(thisT->position(), path.back()->GetPos());
         if (std::fabs(walked - straight) < 0.1f && monture) {
             if (ChargeSound) AudioManager::PlaySound(ChargeSound);
-            TextOverlay(GetTargetT().position(), Localisation::Ltxt[441]);
+            TextOverlay(GetTargetT().position(), Localisation::Ltxt[TextSlots::kCharge]);
             charge = true;
             if (!TypeChargeParticles.empty())
                 ChargeParticles = engine::Instantiate(TypeChargeParticles.path, thisT, thisT->position(),
@@ -146,8 +146,7 @@ void Unit::SetNewTile(Tile* targetTile) {
     }
     FactionManager::UpdateHostileUnitTriggerStatus(this);
     SetupFogOfWar(false);
-    engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-    support = grid ? grid->GetComponent<SupportBatailles>() : nullptr;
+    support = GridManager::OnGridObject<SupportBatailles>();
     if (SupportBatailles* s = support.get()) s->OnFinMVT_DGCritique();
 }
 

@@ -16,8 +16,8 @@
 #include "platform/Time.h"
 #include "scripted/SupportBatailles.h"
 #include "services/Norvane_GameServices.h"
-#include "ui/UnitOverlay.h"
 #include "units/AudioManager.h"
+#include "units/TemplateIds.h"
 #include "units/Unit.h"
 #include "units/UnitAnimation.h"
 
@@ -47,20 +47,18 @@ void Unit::UnitRewindTime(bool Cendor) {
         if (!dest) dest = TimePath.back().get();
     }
     if (!dest) dest = tile.get();
-    if (rewindHold_) {
+    if (rewindHold_.held()) {
         engine::Log::Warning(unitName + " is already turning back time");
         return;
     }
     // The hold starts with the rewind, so nothing else starts in between.
-    rewindHold_ = true;
-    TurnControl::ActionCommenced();
+    rewindHold_.Commence();
     rewindZoom_ = MonCameraControl ? MonCameraControl->GetcurrentZoom() : 0;
     StartRoutine(EvenementRewind(dest, Cendor));
 }
 
 void Unit::EndRewindHold() {
-    if (!rewindHold_) return;
-    rewindHold_ = false;
+    if (!rewindHold_.held()) return;
     if (CameraControl* cam = MonCameraControl.get()) {
         cam->GotoZoomCible = false;
         cam->ZoomCible = rewindZoom_;
@@ -68,7 +66,7 @@ void Unit::EndRewindHold() {
     }
     if (MonTimeEffect) engine::Destroy(MonTimeEffect.get());
     MonTimeEffect.reset();
-    TurnControl::ActionCompleted(0);
+    rewindHold_.Complete(0);
 }
 
 void Unit::SpawnTimeEffect() {
@@ -92,13 +90,18 @@ void Unit::RestoreHP_TIME(float val) {
 
 // Cendor is always true in the game; false rewinds the same way.
 engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool) {
-    if (!rewindHold_) {
-        rewindHold_ = true;
-        TurnControl::ActionCommenced();
-    }
+    rewindHold_.Commence();
+    // However the routine ends (done, the unit gone, stopped), the rewind ends with it; only a monster
+    // turned back leaves it to its removal.
+    struct EndOnExit {
+        Unit* unit;
+        bool armed = true;
+        ~EndOnExit() {
+            if (armed) unit->EndRewindHold();
+        }
+    } endOnExit{this};
     CameraControl* cam = MonCameraControl.get();
     auto gone = [this] { return IsDestroyed(); };
-    auto end = [this] { EndRewindHold(); };
 
     float NBR_PV_RECOVERING = 0;
     bool MOVE_RECOVERING = false;
@@ -120,12 +123,7 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
     counterRemain = GetCounterPerTurn();
     disableAbilities = 0;
 
-    if (UnitOverlay* o = MonUnitOverlay.get()) {
-        if (o->iconMVT) o->iconMVT->object()->SetActive(true);
-        if (o->iconCBT) o->iconCBT->object()->SetActive(true);
-        if (o->iconCBT2 && o->SecondeAttaque && o->SecondeAttaque->enabled())
-            o->iconCBT2->object()->SetActive(true);
-    }
+    onUnitRewindActionsE.Raise(this);
 
     for (std::size_t i = 0; i < effectList.size();) {
         effectList[i].IterateDuration();
@@ -137,7 +135,7 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
     }
 
     for (UnitAbility& ab : GetAbilityList()) {
-        if (ab.prefabID == 10) continue;
+        if (ab.prefabID == TemplateIds::kElementalSummoningAbility) continue;
         if (ab.currentCD.duration > 0) {
             // Against the perk-adjusted cooldown that the use started from.
             if (ab.currentCD.duration != static_cast<float>(ab.GetCooldown())) {
@@ -158,8 +156,7 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
         LastSommeil = false;
         sommeil = false;
         SOMMEIL_RECOVERING = true;
-        engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-        support = grid ? grid->GetComponent<SupportBatailles>() : nullptr;
+        support = GridManager::OnGridObject<SupportBatailles>();
         if (SupportBatailles* s = support.get()) s->ReveilSommeil(this);
     }
 
@@ -174,7 +171,7 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
     }
     if (RewindSound) AudioManager::PlaySound(RewindSound);
     co_await engine::WaitSeconds{1};
-    if (gone()) co_return end();
+    if (gone()) co_return;
 
     NBR_PV_RECOVERING = LastHP - HP;
     if (NBR_PV_RECOVERING < 0)
@@ -183,12 +180,12 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
         RestoreHP_TIME(NBR_PV_RECOVERING);
     if (NBR_PV_RECOVERING <= -3) Norvane_GameServices::Unlock_Simple_Achievement(30);
     if (NBR_PV_RECOVERING >= 3) Norvane_GameServices::Unlock_Simple_Achievement(31);
-    if (gone()) co_return end();
+    if (gone()) co_return;
 
     // A walk ordered meanwhile finishes first: one routine moves the unit at a time.
     while (TurnControl::actionInProgress > 1) {
         co_await engine::NextFrame{};
-        if (gone()) co_return end();
+        if (gone()) co_return;
     }
 
     if (!TimePath.empty()) {
@@ -210,7 +207,7 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
             if (moveSpeed <= 0) stepLen = toL.magnitude();
             thisT->Translate(toL.normalized() * stepLen);
             co_await engine::NextFrame{};
-            if (gone()) co_return end();
+            if (gone()) co_return;
         }
         if (UnitAnimation* a = unitAnim.get()) a->StopMove();
     }
@@ -223,7 +220,7 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
         MONSTRE_RECOVERING = true;
         if (UnitAnimation* a = unitAnim.get()) a->AnimationSpecial("DeTransforme");
         co_await engine::WaitSeconds{1.33};
-        if (gone()) co_return end();
+        if (gone()) co_return;
         dest = MaTileDestination.get();
         if (!dest || (dest->unit && dest->unit.get() != this)) dest = tile.get();
         if (engine::Transform* big = thisT->Find("Monstre_Gros")) big->object().SetActive(false);
@@ -237,17 +234,17 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
         }
         if (Unit* u = MaUnit.get(); u && !u->IsDestroyed()) GameControl::SelectUnit(u);
         co_await engine::WaitSeconds{0.5};
-        if (gone()) co_return end();
+        if (gone()) co_return;
         AppelAnimationTBT(NBR_PV_RECOVERING, MOVE_RECOVERING, NBR_ATTACKS_RECOVERING, ABILITIES_RECOVERING,
                           SOMMEIL_RECOVERING, MONSTRE_RECOVERING);
         co_await engine::WaitSeconds{1};
-        if (gone()) co_return end();
+        if (gone()) co_return;
         if (cam) {
             cam->ZoomCible = MycurrentZoom;
             cam->GotoZoomCible = true;
         }
         co_await engine::WaitSeconds{0.5};
-        if (gone()) co_return end();
+        if (gone()) co_return;
         if (cam) {
             cam->GotoZoomCible = false;
             cam->CameraBWswitch(false);
@@ -256,7 +253,8 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
         MonTimeEffect.reset();
         co_await engine::WaitSeconds{0.5};
         // The hold ends when the monster has left (its removal gives it back).
-        if (gone()) co_return end();
+        if (gone()) co_return;
+        endOnExit.armed = false;
         DestructionUnite();
         co_return;
     }
@@ -271,14 +269,12 @@ engine::Routine Unit::EvenementRewind(engine::Ref<Tile> MaTileDestination, bool)
     AppelAnimationTBT(NBR_PV_RECOVERING, MOVE_RECOVERING, NBR_ATTACKS_RECOVERING, ABILITIES_RECOVERING,
                       SOMMEIL_RECOVERING, MONSTRE_RECOVERING);
     co_await engine::WaitSeconds{1};
-    if (gone()) co_return end();
+    if (gone()) co_return;
     if (cam) {
         cam->ZoomCible = MycurrentZoom;
         cam->GotoZoomCible = true;
     }
     co_await engine::WaitSeconds{0.5};
-    if (gone()) co_return end();
-    end();
 }
 
 }  // namespace norvane

@@ -21,6 +21,7 @@
 #include "platform/SceneObject.h"
 #include "battle/board/AStar.h"
 #include "units/AbilityManagerUnit.h"
+#include "units/TemplateIds.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -240,14 +241,15 @@ engine::Routine AIManager::MoveUnitRoutine(engine::Ref<Unit> unit) {
             if (SlowMoves()) co_await engine::WaitSeconds{0.25f};
             co_await GateClear();
         }
-        TurnControl::ActionCommenced();
+        // Held while the attack is ordered, so its routine waits until the order is through.
+        GateHold hold = GateHold::Take();
         bool inReach = false;
         Unit* target = Alive(unit.get()) ? ChooseAttackTarget(unit.get(), inReach) : nullptr;
         if (target && inReach) {
             unit->Attack(target);
             CentrerLaCamera(unit.get(), target);
         }
-        TurnControl::ActionCompleted(0);
+        hold.Complete(0);
     }
 
     co_await GateClear();
@@ -279,7 +281,7 @@ Unit* AIManager::ChooseAttackTarget(Unit* unit, bool& inReach) const {
         if (u->HP < bestHP && dist <= unit->attackRange) {
             chosen = k;
             bestHP = u->HP;
-        } else if (u->prefabID == 44) {
+        } else if (u->prefabID == TemplateIds::kSmallMonster) {
             chosen = k;
             bestHP = u->HP;
         }
@@ -348,8 +350,9 @@ engine::Routine AIManager::PlayerTurnRoutine(int factionID, int turnID) {
             engine::Ref<Unit> acting = unit;
             for (int j = 1; j <= 3; ++j) {
                 co_await GateClear();
-                if (!sameTurn() || !Alive(acting.get()) || acting->IsStunned() || acting->stunned != 0 ||
-                    acting->IsAllActionCompleted())
+                // A unit a script has taken off the screen (a departure through time) cannot be tapped.
+                if (!sameTurn() || !Alive(acting.get()) || !acting->object()->activeInHierarchy() ||
+                    acting->IsStunned() || acting->stunned != 0 || acting->IsAllActionCompleted())
                     break;
                 co_await PlayerUnitRoutine(acting);
             }
@@ -366,7 +369,7 @@ engine::Routine AIManager::PlayerTurnRoutine(int factionID, int turnID) {
 
 engine::Routine AIManager::PlayerUnitRoutine(engine::Ref<Unit> unit) {
     GridManager* gm = GridManager::instance.get();
-    if (!gm || !Alive(unit.get()) || !unit->tile) co_return;
+    if (!gm || !Alive(unit.get()) || !unit->tile || !unit->object()->activeInHierarchy()) co_return;
     // A tap on the unit selects it, where the turn mode lets the player choose.
     if (GameControl::selectedUnit.get() != unit.get()) GridManager::OnTile(unit->tile.get());
     if (GameControl::selectedUnit.get() != unit.get()) co_return;
@@ -595,8 +598,7 @@ Tile* AIManager::AIchoisirCible(Unit* unit, int portee, int Mode, bool ami) {
 }
 
 Tile* AIManager::SupportDestination(Unit* unit) {
-    const int t = unit->prefabID;
-    if ((t != 0 && t != 25 && t != 35) || !Available(unit, 0)) return nullptr;
+    if (!TemplateIds::In(TemplateIds::kHealingHeroes, unit->prefabID) || !Available(unit, 0)) return nullptr;
     return AIchoisirCible(unit, unit->abilityList[0].aoeRange, 0, true);
 }
 
@@ -613,7 +615,7 @@ bool DamagedComputerUnitNear(Unit* unit, int d) {
     return false;
 }
 
-// Rule 26: a free walkable tile within 2 with the fewest hostiles in range, under the rule's bounds.
+// The scout's rule: a free walkable tile within 2 with the fewest hostiles in range, under the rule's bounds.
 Tile* ScoutTile(Unit* unit) {
     Tile* own = unit->tile.get();
     const std::size_t ownCount = own->GetHostileInRange().size();
@@ -640,25 +642,26 @@ Tile* AIManager::RuleTarget(Unit* unit) {
     Tile* own = unit->tile.get();
     if (!own || unit->abilityList.empty()) return nullptr;
     const int range = unit->abilityList[0].range;
+    using namespace TemplateIds;
     switch (unit->prefabID) {
-        case 0: return Available(unit, 0) && DamagedComputerUnitNear(unit, 3) ? own : nullptr;
-        case 25: return Available(unit, 0) && DamagedComputerUnitNear(unit, 2) ? own : nullptr;
-        case 35: return Available(unit, 0) && DamagedComputerUnitNear(unit, 1) ? own : nullptr;
-        case 5: {
+        case kHealingHeroWide: return Available(unit, 0) && DamagedComputerUnitNear(unit, 3) ? own : nullptr;
+        case kHealingHeroMid: return Available(unit, 0) && DamagedComputerUnitNear(unit, 2) ? own : nullptr;
+        case kHighPriestess: return Available(unit, 0) && DamagedComputerUnitNear(unit, 1) ? own : nullptr;
+        case kTrollHunter: {
             Tile* t = AIchoisirCible(unit, range, 0, false);
             return t && Available(unit, 0) ? t : nullptr;
         }
-        case 18: {
+        case kGoblinShaman: {
             Tile* t = AIchoisirCible(unit, range, 3, false);
             if (!t || !Available(unit, 0)) return nullptr;
             if (Unit* target = t->unit.get()) target->sommeil = true;
             return t;
         }
-        case 21: {
+        case kTroll: {
             Tile* t = AIchoisirCible(unit, range, 2, false);
             return t && Available(unit, 0) ? t : nullptr;
         }
-        case 22: {
+        case kElementalSummoner: {
             if (!Available(unit, 0) || !AIchoisirCible(unit, 4, 1, false)) return nullptr;
             TileList near = GridManager::GetTilesWithinDistance(own, 2, true, false);
             GridManager::SetupHostileInRangeforTile(unit, near);
@@ -666,7 +669,7 @@ Tile* AIManager::RuleTarget(Unit* unit) {
                 if (t && !t->GetHostileInRange().empty()) return t.get();
             return nullptr;
         }
-        case 26: {
+        case kScout: {
             if (!Available(unit, 0) || unit->moveRemain != 0) return nullptr;
             // The lists of this step's analysis belong to other tiles: read them fresh for this unit.
             TileList area = GridManager::GetTilesWithinDistance(own, 2, false, false);
@@ -674,22 +677,22 @@ Tile* AIManager::RuleTarget(Unit* unit) {
             GridManager::SetupHostileInRangeforTile(unit, area);
             return ScoutTile(unit);
         }
-        case 30: return Available(unit, 0) && unit->HP * 2 < unit->defaultHP ? own : nullptr;
-        case 36: {
+        case kBossSpirit: return Available(unit, 0) && unit->HP * 2 < unit->defaultHP ? own : nullptr;
+        case kHealer: {
             Tile* t = AIchoisirCible(unit, range, 0, true);
             if (!t || !Available(unit, 0)) return nullptr;
             Unit* ally = t->unit.get();
             return ally && ally->HP < ally->GetFullHP() ? t : nullptr;
         }
-        case 37: return Available(unit, 0) && unit->HP < unit->GetFullHP() ? own : nullptr;
-        case 46: {
+        case kOrak: return Available(unit, 0) && unit->HP < unit->GetFullHP() ? own : nullptr;
+        case kOrcNecro: {
             Tile* t = AIchoisirCible(unit, range, 4, false);
             if (!t || !Available(unit, 0) || !(unit->HP * 2 < unit->defaultHP)) return nullptr;
             if (CameraControl* cam = MonCameraControl.get()) cam->MouvementCamera(t->GetPos(), 1);
             return t;
         }
-        case 50:
-        case 52: {
+        case kPressedCasterA:
+        case kPressedCasterB: {
             if (!Available(unit, 0) || unit->attackRemain != 0) return nullptr;
             int count = 0;
             bool weak = false;
@@ -715,7 +718,7 @@ int AIManager::RageChoice(Unit* unit, Tile* destination) {
     if (!Alive(unit) || !T || !unit->tile) return -1;
     std::size_t k = unit->abilityList.size();
     for (std::size_t i = 0; i < unit->abilityList.size(); ++i)
-        if (unit->abilityList[i].prefabID == 21) {
+        if (unit->abilityList[i].prefabID == TemplateIds::kRageAbility) {
             k = i;
             break;
         }
@@ -746,8 +749,7 @@ bool AIManager::RageRule(Unit* unit, Tile* destination) {
 
 engine::Routine AIManager::AI_Utilisation_competence(engine::Ref<Unit> unit, engine::Ref<Tile> Matile, int competence) {
     if (!Alive(unit.get())) co_return;
-    auto hold = std::make_shared<GateHold>();
-    hold->Commence();
+    auto hold = GateHold::TakeShared();
     if (Matile && Matile->unit) CentrerLaCamera(unit.get(), Matile->unit.get());
     if (competence < 0 || competence >= static_cast<int>(unit->abilityList.size())) co_return;
     if (SlowMoves()) {
@@ -777,22 +779,21 @@ engine::Routine AIManager::AI_Utilisation_competence(engine::Ref<Unit> unit, eng
             }
         }
         const int t = unit->prefabID;
-        if (t == 37) {
+        if (t == TemplateIds::kOrak) {
             unit->RestoreHP_AI(unit->GetFullHP() - unit->HP);
-        } else if (t == 44) {
+        } else if (t == TemplateIds::kSmallMonster) {
             if (onUnitSuppE.HasSubscribers()) onUnitSuppE.Raise(unit.get());
             engine::Destroy(unit->object());
         }
-        const bool listed = t == 0 || t == 22 || t == 25 || t == 35 || (t >= 49 && t <= 52);
-        if (listed) {
+        if (TemplateIds::In(TemplateIds::kReleasedAfterCast, t)) {
             hold->Complete(1);
         } else {
             if (effect.IsRunning()) co_await effect;
             // Still held unless a summon's tempo has taken it over.
-            if (summonHold_ == hold) hold->Complete(0);
+            if (summonHold_.lock() == hold) hold->Complete(0);
         }
     }
-    if (summonHold_ == hold) {
+    if (summonHold_.lock() == hold) {
         summonHold_.reset();
         summonCaster_.reset();
     }
@@ -802,16 +803,15 @@ engine::Routine AIManager::AI_Utilisation_competence(engine::Ref<Unit> unit, eng
 void AIManager::OnSpawnNewUnit(Unit* unit) {
     if (!unit) return;
     const int t = unit->prefabID;
-    if (t != 38 && t != 47) return;
+    if (t != TemplateIds::kElemental && t != TemplateIds::kGiantSkeleton) return;
     // Only the summon of the cast in progress, from a template not released on its own, takes its hold.
     Unit* caster = summonCaster_.get();
-    std::shared_ptr<GateHold> hold = summonHold_;
+    std::shared_ptr<GateHold> hold = summonHold_.lock();
     if (!hold || !hold->held() || !caster || caster->factionID != unit->factionID) return;
-    const int c = caster->prefabID;
-    if (c == 0 || c == 22 || c == 25 || c == 35 || (c >= 49 && c <= 52)) return;
+    if (TemplateIds::In(TemplateIds::kReleasedAfterCast, caster->prefabID)) return;
     summonHold_.reset();
     summonCaster_.reset();
-    StartRoutine(t == 38 ? TempoInvocationElementaire(hold) : TempoInvocationSqGeant(hold));
+    StartRoutine(t == TemplateIds::kElemental ? TempoInvocationElementaire(hold) : TempoInvocationSqGeant(hold));
 }
 
 engine::Routine AIManager::TempoInvocationSqGeant(std::shared_ptr<GateHold> hold) {

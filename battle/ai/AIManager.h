@@ -105,8 +105,9 @@ class AIManager : public engine::Component {
     TileList MonhostileInRangeList;
     // Set when the analysis of this step filled the destination's hostile list for the acting unit.
     bool hostileListFresh_ = false;
-    // The hold of a cast whose summon may take it over, while its effect runs.
-    std::shared_ptr<GateHold> summonHold_;
+    // The hold of a cast whose summon may take it over, while its effect runs. Not owned: the cast's routine
+    // (or the summon's tempo) owns it, so stopping that routine gives it back.
+    std::weak_ptr<GateHold> summonHold_;
     engine::Ref<Unit> summonCaster_;
 };
 

@@ -25,6 +25,7 @@
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/Tutorial_script.h"
 #include "units/AbilityManagerFaction.h"
+#include "units/TemplateIds.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -45,8 +46,7 @@ bool Holds(const TileList& list, const Tile* tile) {
 // Outside the tutorial every tile; inside it, the director's allowed tiles when it names any.
 bool TutorialAllows(const Tile* tile) {
     if (engine::SceneManager::ActiveSceneName() != "Tutorial") return true;
-    engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-    Tutorial_script* tuto = grid ? grid->GetComponent<Tutorial_script>() : nullptr;
+    Tutorial_script* tuto = GridManager::OnGridObject<Tutorial_script>();
     if (!tuto) return true;
     const TileList& allowed = tuto->GetTilesAutorisees();
     return allowed.empty() || Holds(allowed, tile);
@@ -172,6 +172,10 @@ Tile* GridManager::_GetTileOnPos(const engine::Vector3& point) const {
     Tile* t = grid.tileList[static_cast<std::size_t>(index)].get();
     if (!t || engine::Vector3::Distance(t->GetPos(), point) > tolerance) return nullptr;
     return t;
+}
+
+engine::SceneObject* GridManager::GridObject() {
+    return engine::SceneObject::Find("Vyrn_HexGrid");
 }
 
 _TileType GridManager::GetTileType() {
@@ -714,7 +718,8 @@ void GridManager::targetModeTargetSelected(Tile* tile) {
     if (targetModeAbilityType == _AbilityType::Unit) {
         Unit* selected = GameControl::selectedUnit.get();
         Tile* src = TargetModeSourceTile();
-        const bool seen = (selected && selected->prefabID == 26) || (src && FogOfWar::InLOS(src, tile, false));
+        const bool seen = (selected && selected->prefabID == TemplateIds::kScout) ||
+                          (src && FogOfWar::InLOS(src, tile, false));
         if (!Holds(targetModeTileList, tile) || !seen) {
             _ClearTargetMode(true);
             return;

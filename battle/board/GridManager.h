@@ -16,6 +16,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Material.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 #include "platform/Vector3.h"
 #include "units/TargetType.h"
 
@@ -127,6 +128,14 @@ class GridManager : public engine::Component {
     void onUnitSupp(Unit* unit) { OnUnitDestroyed(unit); }
 
     static GridManager* GetInstance() { return instance.get(); }
+    // The battle scene's grid object "Vyrn_HexGrid" (it carries the battle toolbox and the scene's script),
+    // or null in scenes without one; and a component of it, or null.
+    static engine::SceneObject* GridObject();
+    template <class T>
+    static T* OnGridObject() {
+        engine::SceneObject* grid = GridObject();
+        return grid ? grid->GetComponent<T>() : nullptr;
+    }
     // The live manager's values; a new manager's when there is none.
     static _TileType GetTileType();
     static float GetTileSize();

@@ -14,7 +14,6 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "ui/UI.h"
 
 namespace norvane {
 
@@ -33,7 +32,7 @@ constexpr float kFarZoom = -45.0f;
 // Screen pixels per HUD unit, so a drag pans alike on every screen size; a broken factor counts as 1
 // rather than flinging or freezing the view.
 float HudScaleFactor() {
-    const float scale = UI::GetScaleFactor();
+    const float scale = CameraControl::hudScaleFactor ? CameraControl::hudScaleFactor() : 1.0f;
     return scale > 0.0f ? scale : 1.0f;
 }
 

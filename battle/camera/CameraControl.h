@@ -22,6 +22,9 @@ public:
     static CameraControl* OnMainCameraRig();
     // Camera busy: the player can neither pan nor zoom while it is set.
     static inline bool CameraOccupe = false;
+    // Screen pixels per HUD unit, given by the HUD when it wakes (the camera does not see the HUD); none
+    // reads as 1.
+    static inline float (*hudScaleFactor)() = nullptr;
 
     static constexpr float kHeight = -3.0f;
     // Scripted travel stops this far beyond its target in +z, so the target sits in view.

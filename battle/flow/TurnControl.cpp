@@ -69,8 +69,12 @@ void TurnControl::Release(int& counter, float delay) {
 }
 
 engine::Routine TurnControl::ReleaseLater(int* counter, float delay) {
+    // Given back when the wait ends, or sooner when the sequencer goes: a hold is never lost.
+    struct Pending {
+        int* counter;
+        ~Pending() { *counter = std::max(0, *counter - 1); }
+    } pending{counter};
     co_await engine::WaitSeconds{delay};
-    *counter = std::max(0, *counter - 1);
 }
 
 }  // namespace norvane

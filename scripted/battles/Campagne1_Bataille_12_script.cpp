@@ -3,6 +3,7 @@
 #include "battle/flow/FactionManager.h"
 #include "platform/Log.h"
 #include "scripted/SupportBatailles.h"
+#include "units/TemplateIds.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -15,8 +16,8 @@ void Campagne1_Bataille_12_script::IntroBataille() {
 void Campagne1_Bataille_12_script::TrouverHeros() {
     for (const auto& u : FactionManager::GetAllUnitsOfFaction(0)) {
         if (!u) continue;
-        if (u->prefabID == 42) Cendor = u;
-        if (u->prefabID == 35) Pretresse = u;
+        if (u->prefabID == TemplateIds::kHeroCendor) Cendor = u;
+        if (u->prefabID == TemplateIds::kHighPriestess) Pretresse = u;
     }
 }
 

@@ -15,7 +15,7 @@ class Campagne1_Bataille_12_script : public BatailleHistoire {
     void IntroBatailleDefis() override { IntroBataille(); }
 
   protected:
-    // The last units of faction 0 of templates 42 (the hero) and 35 (the priestess).
+    // The last units of faction 0 carrying Cendor's and the High Priestess's template numbers.
     void TrouverHeros() override;
     void EvenementDeveloppeur(int touche) override;
 };

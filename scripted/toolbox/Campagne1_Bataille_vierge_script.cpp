@@ -3,6 +3,7 @@
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "battle/flow/GateHold.h"
 #include "battle/flow/TurnControl.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Camera.h"
@@ -73,19 +74,19 @@ engine::Routine Campagne1_Bataille_vierge_script::StartTimer() {
 void Campagne1_Bataille_vierge_script::OnDebutDuTour() {
     if (!FactionManager::IsPlayerTurn()) return;
     TourCourant += 1;
-    TurnControl::ActionCommenced();
+    GateHold hold = GateHold::Take();
     CameraControl::CameraOccupe = true;
-    StartRoutine(EvenementPassagedeTour());
+    StartRoutine(EvenementPassagedeTour(std::move(hold)));
 }
 
-engine::Routine Campagne1_Bataille_vierge_script::EvenementPassagedeTour() {
+engine::Routine Campagne1_Bataille_vierge_script::EvenementPassagedeTour(GateHold hold) {
     co_await engine::WaitSeconds{2.0f};
     if (SupportBatailles* s = support.get()) {
-        StartRoutine(s->EvenementDebutdeTour(Cendor.get(), TourCourant));
+        StartRoutine(s->EvenementDebutdeTour(Cendor.get(), TourCourant, std::move(hold)));
     } else {
         // Without a toolbox the hold of the turn start is still given back.
         CameraControl::CameraOccupe = false;
-        TurnControl::ActionCompleted(0);
+        hold.Complete(0);
     }
 }
 

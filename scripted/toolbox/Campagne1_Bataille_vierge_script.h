@@ -3,6 +3,7 @@
 // its own events).
 #pragma once
 
+#include "battle/flow/GateHold.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -46,8 +47,8 @@ class Campagne1_Bataille_vierge_script : public engine::Component {
     // The opening: StartTimer and the start of play.
     virtual void LancementDeLaBataille();
     virtual engine::Routine StartTimer();
-    // 2 s, then the toolbox's turn-start routine, which frees the hold of the turn start.
-    virtual engine::Routine EvenementPassagedeTour();
+    // 2 s, then the toolbox's turn-start routine, which takes over the hold of the turn start and frees it.
+    virtual engine::Routine EvenementPassagedeTour(GateHold hold);
 
   protected:
     // Called every frame only while "VersionTravail" is not 0; the blank battle has no keys.

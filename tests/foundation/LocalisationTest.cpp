@@ -9,6 +9,8 @@
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Log.h"
+#include "platform/Engine.h"
+#include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 
 namespace norvane {
@@ -73,6 +75,9 @@ class LocalisationTest : public ::testing::Test {
 
     testing_support::ScopedUserData data_;
     std::array<Localisation::Loader, Localisation::kLangues.size()> previous_{};
+    testing_support::SubscriptionCheck subscriptions_;
+    engine::Engine engine_;
+    testing_support::EventProbes probe_;
 };
 
 TEST_F(LocalisationTest, EachKeyRunsExactlyItsOwnTableAndAnyOtherRunsEnglish) {
@@ -136,7 +141,7 @@ TEST_F(LocalisationTest, EveryLoadFiresTheEventOnceAndRepeatedLoadsGiveTheSameSl
 
     int fired = 0;
     std::vector<std::string> seen;
-    Localisation::onChangementLangueE.Add(&fired, [&] {
+    Localisation::onChangementLangueE.Add(probe_.Get(), [&] {
         ++fired;
         seen = Slots();
     });
@@ -146,7 +151,6 @@ TEST_F(LocalisationTest, EveryLoadFiresTheEventOnceAndRepeatedLoadsGiveTheSameSl
     Load("German");
     EXPECT_EQ(fired, 2);
     EXPECT_EQ(Slots(), first);
-    Localisation::onChangementLangueE.Remove(&fired);
 }
 
 TEST_F(LocalisationTest, SlotsOutsideTheListReadEmptyAndAreNeverWritten) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include "platform/Engine.h"
 #include "platform/Event.h"
+#include "support/EventProbe.h"
 
 using namespace engine;
 
@@ -57,6 +59,79 @@ TEST(EventTest, HandlerOfADestroyedOwnerIsSkippedAndDropped) {
     ev.Raise(3);
     EXPECT_EQ(kept->got, (std::vector<int>{3}));
     EXPECT_EQ(ev.Count(), 1u);
+}
+
+void Nothing() {}
+
+TEST(EventTest, TheCensusCountsOwnersThatAreNoObjectsAndDestroyedOnesOverEveryEventAlive) {
+    Engine e;
+    DropDestroyedHandlers();
+    const std::size_t foreign = CountEventHandlers().foreign;
+    int key = 0;
+    {
+        Event<int> a;
+        Event<> b;
+        auto* gone = CreateObject("Gone")->AddComponent<Listener>();
+        auto* kept = CreateObject("Kept")->AddComponent<Listener>();
+        a.Add(&key, [](int) {});
+        a.Add(gone, &Listener::OnValue);
+        b.Add(kept, [] {});
+        b.Add(&Nothing);
+        DestroyImmediate(gone->object());
+        EXPECT_EQ(CountEventHandlers().foreign, foreign + 2);
+        EXPECT_EQ(CountEventHandlers().ofDestroyed, 1u);
+
+        DropDestroyedHandlers();
+        EXPECT_EQ(CountEventHandlers().ofDestroyed, 0u);
+        EXPECT_EQ(a.Count(), 1u);
+        EXPECT_EQ(b.Count(), 2u);
+        a.Remove(&key);
+        EXPECT_EQ(CountEventHandlers().foreign, foreign + 1);
+
+        // A copy is an event of its own.
+        Event<> c = b;
+        EXPECT_EQ(CountEventHandlers().foreign, foreign + 2);
+        c.Remove(&Nothing);
+        EXPECT_EQ(CountEventHandlers().foreign, foreign + 1);
+    }
+    // Events that go leave the census.
+    EXPECT_EQ(CountEventHandlers().foreign, foreign);
+}
+
+// Stands for one of the game's static events.
+Event<int> gStatic;
+int gKey = 0;
+
+TEST(SubscriptionCheckTest, AHandlerOfAnotherOwnerLeftOnAStaticEventFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testing_support::SubscriptionCheck check;
+            gStatic.Add(&gKey, [](int) {});
+        },
+        "still holds a handler");
+    gStatic.Remove(&gKey);
+    EXPECT_FALSE(gStatic.HasSubscribers());
+}
+
+TEST(SubscriptionCheckTest, TheProbesHandlersGoWithTheScene) {
+    int heard = 0;
+    {
+        // In a fixture's order: the check, the engine, the probe.
+        testing_support::SubscriptionCheck check;
+        Engine e;
+        testing_support::EventProbes probe;
+        gStatic.Add(probe.Get(), [&heard](int v) { heard += v; });
+        gStatic.Raise(2);
+        // A scene load takes the probe; the next subscription gets a new one.
+        Scene::Current()->UnloadAll();
+        gStatic.Raise(3);
+        gStatic.Add(probe.Get(), [&heard](int v) { heard += 10 * v; });
+        gStatic.Raise(4);
+    }
+    EXPECT_EQ(heard, 42);
+    EXPECT_FALSE(gStatic.HasSubscribers());
+    gStatic.Raise(5);
+    EXPECT_EQ(heard, 42);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ const char* kAdvisor = "Vyrn_HexGrid/UIObject/MainCanvas/PanelAdvisorGlobal/Pane
 class DialogueTest : public KitBattleTest {
   protected:
     DialogueTest() {
-        SupportBatailles::onFinStoryTellingE.Add(this, [this](int ref) { ends_.push_back(ref); });
+        SupportBatailles::onFinStoryTellingE.Add(Probe(), [this](int ref) { ends_.push_back(ref); });
     }
     engine::SceneObject* Panel() const { return Obj("UIObject/MainCanvas/PanelStoryTelling"); }
     bool Next() { return engine::UiTest::ClickPath(engine_, std::string(kPanel) + "/BoutonSuite"); }
@@ -110,7 +110,7 @@ TEST_F(DialogueTest, ALineIndexPastTheListsEndsTheSequenceThereWithOneWarning) {
 
 TEST_F(DialogueTest, AVictorySequenceEndsTheBattleOnce) {
     int overs = 0;
-    GameControl::onGameOverE.Add(this, [&overs](int winner) { overs += winner == 0; });
+    GameControl::onGameOverE.Add(Probe(), [&overs](int winner) { overs += winner == 0; });
     sb_->LancementStoryTelling(2, -1);
     EXPECT_EQ(overs, 1);
     sb_->LancementStoryTelling(2, -1);

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "scripted/SupportBatailles.h"
+#include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 #include "support/TestAssets.h"
 #include "units/AbilityManagerUnit.h"
@@ -51,7 +52,6 @@ class KitBattleTest : public ::testing::Test {
     explicit KitBattleTest(const char* scene = "KitBattle") : assets_(LinkAssets(dir_.path())) {
         RegisterGameComponents();
         battle_test::ResetBattleStatics();
-        SupportBatailles::onFinStoryTellingE.Clear();
         engine::Time::SetTimeScale(1.0f);
         SolidPlayerPrefs::SetString("Langue", "english");
         Localisation::ChargementLangue();
@@ -65,7 +65,6 @@ class KitBattleTest : public ::testing::Test {
     ~KitBattleTest() override {
         engine::Time::SetTimeScale(1.0f);
         battle_test::ResetBattleStatics();
-        SupportBatailles::onFinStoryTellingE.Clear();
     }
 
     void Step(int frames, double dt = 1.0 / 60.0) {
@@ -85,10 +84,15 @@ class KitBattleTest : public ::testing::Test {
         return out;
     }
 
+    // The owner of the test's subscriptions to static events.
+    testing_support::EventProbe* Probe() { return probe_.Get(); }
+
     testing_support::TempDir dir_;
     testing_support::ScopedAssetDir assets_;
     testing_support::ScopedUserData user_;
+    testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
+    testing_support::EventProbes probe_;
     SupportBatailles* sb_ = nullptr;
     Caller* caller_ = nullptr;
 };

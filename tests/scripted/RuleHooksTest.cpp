@@ -64,7 +64,7 @@ class RuleHooksTest : public KitBattleTest {
         sb_->MesComp[2].unitStat.counterPerTurn = 1;
         sb_->MesComp[5].unitStat.damage = 1;
         sb_->MesComp[6].unitStat.damage = 3;
-        TextOverlay::onTextOverlayE.Add(this, [this](const TextOverlay& t) { texts_.push_back(t.msg); });
+        TextOverlay::onTextOverlayE.Add(Probe(), [this](const TextOverlay& t) { texts_.push_back(t.msg); });
         script_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<Campagne1_Bataille_vierge_script>();
     }
     ~RuleHooksTest() override { engine::GameServices::SignOutLocal(); }
@@ -147,13 +147,13 @@ TEST_F(RuleHooksTest, WakingRemovesOnlyTheSleepEffectAndAMoveBesideASleeperWakes
     a->SetNewTile(centre);
     UnitsOf(0)[1]->SetNewTile(ring[0]);
     std::vector<Unit*> woken;
-    SupportBatailles::onUnitReveilleeE.Add(this, [&woken](Unit* u) { woken.push_back(u); });
+    SupportBatailles::onUnitReveilleeE.Add(Probe(), [&woken](Unit* u) { woken.push_back(u); });
 
     // The mover steps beside the sleeper: now three units of its side touch, and the sleeper wakes.
     UnitsOf(0)[2]->SetNewTile(ring[1]);
     ASSERT_EQ(CountEffects(a, 5), 2);
     Moved(UnitsOf(0)[2]);
-    SupportBatailles::onUnitReveilleeE.Remove(this);
+    SupportBatailles::onUnitReveilleeE.Remove(Probe());
     Step(1);
     EXPECT_EQ(woken, std::vector<Unit*>{a});
     EXPECT_FALSE(a->sommeil);
@@ -233,7 +233,7 @@ TEST_F(RuleHooksTest, TheSmallMonsterHoldsTheGateThreeAndAHalfSecondsAndLeavesTh
     ASSERT_EQ(small->prefabID, 44);
     const int killed = sb_->unitesTuees;
     int deaths = 0;
-    Unit::onUnitDestroyedE.Add(this, [&deaths](Unit*) { ++deaths; });
+    Unit::onUnitDestroyedE.Add(Probe(), [&deaths](Unit*) { ++deaths; });
     Moved(small.get());
     EXPECT_FALSE(TurnControl::ClearToProceed());
     EXPECT_NE(engine::SceneObject::Find("Transforme"), nullptr);

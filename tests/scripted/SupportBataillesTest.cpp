@@ -150,9 +150,9 @@ TEST_F(ToolboxTest, ASpawnedUnitJoinsItsFactionBeforeItTakesItsTile) {
     horde[1]->DestructionUnite();
     Step(1);
     int fins = 0;
-    FactionManager::onFINE.Add(this, [&fins](int) { ++fins; });
+    FactionManager::onFINE.Add(Probe(), [&fins](int) { ++fins; });
     bool onTileWhenJoined = true;
-    FactionManager::onInsertUnitE.Add(this,
+    FactionManager::onInsertUnitE.Add(Probe(),
                                       [&onTileWhenJoined](Unit* u) { onTileWhenJoined = u->tile.get(); });
 
     // The replacement stands on the tile of the unit it replaces.
@@ -245,7 +245,7 @@ TEST_F(ToolboxTest, PresentationSwitches) {
     Unit* victim = UnitsOf(1)[0];
     Tile* lit = victim->tile.get();
     int deaths = 0;
-    Unit::onUnitDestroyedE.Add(this, [&deaths](Unit*) { ++deaths; });
+    Unit::onUnitDestroyedE.Add(Probe(), [&deaths](Unit*) { ++deaths; });
     sb_->EteindreTile(lit);
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(lit->walkable);
@@ -255,10 +255,10 @@ TEST_F(ToolboxTest, PresentationSwitches) {
     EXPECT_TRUE(lit->object()->activeSelf());
 
     Tile* struck = nullptr;
-    SupportBatailles::onDestructionE.Add(this, [&struck](Tile* t) { struck = t; });
+    SupportBatailles::onDestructionE.Add(Probe(), [&struck](Tile* t) { struck = t; });
     sb_->destructionTile(tile);
     EXPECT_EQ(struck, tile);
-    SupportBatailles::onDestructionE.Remove(this);
+    SupportBatailles::onDestructionE.Remove(Probe());
 }
 
 TEST_F(ToolboxTest, TurnStartFreesCameraAndGate600msAfterItStarts) {
@@ -267,9 +267,8 @@ TEST_F(ToolboxTest, TurnStartFreesCameraAndGate600msAfterItStarts) {
         CameraControl* cam = sb_->MonCameraControl.get();
         ASSERT_NE(cam, nullptr);
         cam->CameraenMvt = false;
-        TurnControl::ActionCommenced();
         CameraControl::CameraOccupe = true;
-        caller_->StartRoutine(sb_->EvenementDebutdeTour(hero, 2));
+        caller_->StartRoutine(sb_->EvenementDebutdeTour(hero, 2, GateHold::Take()));
         EXPECT_EQ(cam->CameraenMvt, withHero);
         Seconds(0.58);
         EXPECT_EQ(TurnControl::actionInProgress, 1);
@@ -282,11 +281,9 @@ TEST_F(ToolboxTest, TurnStartFreesCameraAndGate600msAfterItStarts) {
 
 TEST_F(ToolboxTest, TurnStartOpensTheAdvisorOnTurnOneOnly) {
     engine::SceneObject* advisor = Obj("UIObject/MainCanvas/PanelAdvisorGlobal");
-    TurnControl::ActionCommenced();
-    caller_->StartRoutine(sb_->EvenementDebutdeTour(nullptr, 2));
+    caller_->StartRoutine(sb_->EvenementDebutdeTour(nullptr, 2, GateHold::Take()));
     EXPECT_FALSE(advisor->activeSelf());
-    TurnControl::ActionCommenced();
-    caller_->StartRoutine(sb_->EvenementDebutdeTour(nullptr, 1));
+    caller_->StartRoutine(sb_->EvenementDebutdeTour(nullptr, 1, GateHold::Take()));
     EXPECT_TRUE(advisor->activeSelf());
 }
 

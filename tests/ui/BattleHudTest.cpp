@@ -159,7 +159,7 @@ TEST_F(BattleHudTest, EscapeTogglesThePauseMenuOnAnyTurnButNotOnceTheBattleIsOve
 
 TEST_F(BattleHudTest, TheEndTurnClickIsIgnoredBeforePlayAndOnTheComputersTurn) {
     int turns = 0;
-    TurnControl::onDebutDuTourE.Add(this, [&turns] { ++turns; });
+    TurnControl::onDebutDuTourE.Add(Probe(), [&turns] { ++turns; });
     buttons_->SetActive(true);
     ASSERT_TRUE(engine::UiTest::ClickPath(engine_, "Vyrn_HexGrid/UIObject/MainCanvas/HUDbuttons/EndTurn"));
     Frames(5);

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UnitOverlay.h"
+#include "units/Unit.h"
 
 using namespace engine;
 using norvane::UnitOverlay;
@@ -124,6 +125,44 @@ TEST_F(UnitOverlayTest, EffacageDegatsHidesTheWholeBadge) {
         overlay_->EffacageDegats();
         EXPECT_EQ(Seen(), (Badge{false, false, false})) << damage;
     }
+}
+
+// The unit does not see its overlay: it raises its events, and only the overlay that is its own answers.
+TEST_F(UnitOverlayTest, AUnitsBadgeAndRewindReachOnlyItsOwnOverlay) {
+    ASSERT_NE(overlay_, nullptr);
+    UnitOverlay* other = overlay_->Clone("Other");
+    ASSERT_NE(other, nullptr);
+    norvane::Unit* unit = CreateObject("Unit")->AddComponent<norvane::Unit>();
+    unit->MonUnitOverlay = overlay_;
+
+    for (int damage : {-1, 7}) {
+        norvane::Unit::onUnitAffichageDGE.Raise(unit, damage);
+        EXPECT_EQ(Seen(), (Badge{true, damage >= 0, damage < 0})) << damage;
+        EXPECT_FALSE(other->iconFondAffDG->object()->activeSelf()) << damage;
+        unit->EffaceDG();
+        EXPECT_EQ(Seen(), (Badge{false, false, false})) << damage;
+    }
+
+    // The second attack's icon comes back only while its picture is shown.
+    for (bool second : {false, true}) {
+        for (UnitOverlay* o : {overlay_, other}) {
+            for (Image* icon : {o->iconMVT.get(), o->iconCBT.get(), o->iconCBT2.get()})
+                icon->object()->SetActive(false);
+            o->SecondeAttaque->SetEnabled(second);
+        }
+        norvane::Unit::onUnitRewindActionsE.Raise(unit);
+        EXPECT_TRUE(overlay_->iconMVT->object()->activeSelf()) << second;
+        EXPECT_TRUE(overlay_->iconCBT->object()->activeSelf()) << second;
+        EXPECT_EQ(overlay_->iconCBT2->object()->activeSelf(), second);
+        EXPECT_FALSE(other->iconMVT->object()->activeSelf()) << second;
+        EXPECT_FALSE(other->iconCBT->object()->activeSelf()) << second;
+    }
+
+    // Handed to another overlay once its own is gone, the unit's requests follow it there.
+    unit->MonUnitOverlay = other;
+    DestroyImmediate(overlay_->object());
+    norvane::Unit::onUnitAffichageDGE.Raise(unit, 3);
+    EXPECT_EQ(other->TextAffDG->text, "3");
 }
 
 TEST_F(UnitOverlayTest, MissingBadgePartsAreSkipped) {

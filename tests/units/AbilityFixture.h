@@ -18,16 +18,7 @@
 namespace battle_test {
 
 inline void ResetAbilityStatics() {
-    AbilityManagerUnit::onIterateAbilityCooldownE.Clear();
-    AbilityManagerUnit::onAbilityActivatedE.Clear();
-    AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Clear();
-    AbilityManagerUnit::OnCibleBackTimeE.Clear();
-    AbilityManagerUnit::OnSpawnNewUnitE.Clear();
     AbilityManagerUnit::unitAbilityDBList.clear();
-    GridManager::onHoverCompetenceTileE.Clear();
-    GridManager::onExitCompetenceTileE.Clear();
-    GridManager::onExitAttackableTileE.Clear();
-    Unit::OnUnitCompetenceE.Clear();
 }
 
 // Draws made since `before`, found by replaying the source from there.

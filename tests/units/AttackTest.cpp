@@ -219,7 +219,7 @@ TEST_F(CombatTest, AttackSpendsOnceAndRaisesItsLaunchEvent) {
     Place(p_, 2, 2);
     Place(c_, 3, 2);
     int launches = 0;
-    Unit::onUnitFinDeCBTE.Add(this, [&](Unit*) { ++launches; });
+    Unit::onUnitFinDeCBTE.Add(Probe(), [&](Unit*) { ++launches; });
     p_->AP = p_->GetAttackAPCost();
     p_->Attack(c_);
     EXPECT_EQ(p_->attackRemain, 0);
@@ -240,7 +240,7 @@ TEST_F(CombatTest, AttackOnATargetThatDiedMeanwhileStillFinishesTheAction) {
     Place(p_, 2, 2);
     Place(c_, 3, 2);
     std::vector<Unit*> selected;
-    Unit::onUnitSelectedE.Add(this, [&](Unit* u) { selected.push_back(u); });
+    Unit::onUnitSelectedE.Add(Probe(), [&](Unit* u) { selected.push_back(u); });
     TurnControl::ActionCommenced();
     p_->Attack(c_);
     c_->ApplyDamage(100, false);
@@ -257,7 +257,7 @@ TEST_F(CombatTest, UnitLeftBelowZeroByRegenerationCanBeAttackedAndDies) {
     Place(c_, 3, 2);
     c_->HP = -0.5f;
     int deaths = 0;
-    Unit::onUnitDestroyedE.Add(this, [&](Unit*) { ++deaths; });
+    Unit::onUnitDestroyedE.Add(Probe(), [&](Unit*) { ++deaths; });
     p_->Attack(c_);
     EXPECT_EQ(p_->attackRemain, 0) << "accepted";
     RunFor(3);
@@ -272,7 +272,7 @@ TEST_F(CombatTest, UnitDiesOnceAtZeroAndFreesItsTileAfterTheDeathEvent) {
     Tile* t = c_->tile.get();
     int deaths = 0;
     bool stoodOnTile = false;
-    Unit::onUnitDestroyedE.Add(this, [&](Unit* u) {
+    Unit::onUnitDestroyedE.Add(Probe(), [&](Unit* u) {
         ++deaths;
         stoodOnTile = t->unit.get() == u;
     });
@@ -294,7 +294,7 @@ TEST_F(CombatTest, RemovedUnitFreesItsTileAfterItsRemovalHandlersRan) {
     Place(c_, 4, 4);
     Tile* t = c_->tile.get();
     bool stoodOnTile = false;
-    Unit::onUnitSuppE.Add(this, [&](Unit* u) { stoodOnTile = t->unit.get() == u; });
+    Unit::onUnitSuppE.Add(Probe(), [&](Unit* u) { stoodOnTile = t->unit.get() == u; });
     c_->DestructionUnite();
     EXPECT_TRUE(stoodOnTile);
     EXPECT_EQ(t->unit.get(), nullptr);
@@ -319,7 +319,7 @@ TEST_F(CombatTest, TimeFrozenUnitTakesNoDamageFromAnySourceButIsHealed) {
 TEST_F(CombatTest, FloatingDamageNumberColours) {
     Duel();
     std::vector<std::pair<std::string, engine::Color>> texts;
-    TextOverlay::onTextOverlayE.Add(this, [&](const TextOverlay& t) { texts.emplace_back(t.msg, t.color); });
+    TextOverlay::onTextOverlayE.Add(Probe(), [&](const TextOverlay& t) { texts.emplace_back(t.msg, t.color); });
     c_->HP = 100;
     for (float d : {3.0f, 3.5f, 6.0f, 6.5f, 0.0f}) c_->ApplyDamage(d, false);
     RunFor(0.6);

@@ -19,11 +19,11 @@ TEST_F(CombatTest, PlayerUnitWalksAttacksIsCounteredAndAUnitDies) {
     StartPlay();
     ASSERT_TRUE(FactionManager::IsPlayerTurn());
     std::vector<std::string> events;
-    Unit::onUnitTileMVTE.Add(this, [&](Unit*, Tile*) { events.push_back("onUnitTileMVTE"); });
-    Unit::onUnitFinDeMVTE.Add(this, [&](Unit*) { events.push_back("onUnitFinDeMVTE"); });
-    Unit::onUnitFinDeCBTE.Add(this, [&](Unit*) { events.push_back("onUnitFinDeCBTE"); });
-    Unit::onUnitDestroyedE.Add(this, [&](Unit*) { events.push_back("onUnitDestroyedE"); });
-    Unit::onUnitSelectedE.Add(this, [&](Unit*) { events.push_back("onUnitSelectedE"); });
+    Unit::onUnitTileMVTE.Add(Probe(), [&](Unit*, Tile*) { events.push_back("onUnitTileMVTE"); });
+    Unit::onUnitFinDeMVTE.Add(Probe(), [&](Unit*) { events.push_back("onUnitFinDeMVTE"); });
+    Unit::onUnitFinDeCBTE.Add(Probe(), [&](Unit*) { events.push_back("onUnitFinDeCBTE"); });
+    Unit::onUnitDestroyedE.Add(Probe(), [&](Unit*) { events.push_back("onUnitDestroyedE"); });
+    Unit::onUnitSelectedE.Add(Probe(), [&](Unit*) { events.push_back("onUnitSelectedE"); });
 
     Unit* p = FactionManager::GetAllUnitsOfFaction(0).at(0).get();
     Unit* c = FactionManager::GetAllUnitsOfFaction(1).at(0).get();

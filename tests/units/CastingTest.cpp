@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "AbilityFixture.h"
+#include "battle/flow/GateHold.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "scripted/SupportBatailles.h"
+#include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
+#include "units/Machines_De_Guerre.h"
+#include "units/ShootObject.h"
 
 namespace battle_test {
 namespace {
@@ -66,10 +73,10 @@ TEST_F(CastingTest, APlayersTargetLessCastPaysStartsItsCooldownAndAppliesTheLimi
     a.enableMoveAfterCast = a.enableAttackAfterCast = a.enableAbilityAfterCast = false;
     Give(p_, {a}, {21});
     int activated = 0, competence = 0, finMVT = 0, finCBT = 0;
-    AbilityManagerUnit::onAbilityActivatedE.Add(this, [&] { activated++; });
-    Unit::OnUnitCompetenceE.Add(this, [&](Unit*) { competence++; });
-    Unit::onUnitFinDeMVTE.Add(this, [&](Unit*) { finMVT++; });
-    Unit::onUnitFinDeCBTE.Add(this, [&](Unit*) { finCBT++; });
+    AbilityManagerUnit::onAbilityActivatedE.Add(Probe(), [&] { activated++; });
+    Unit::OnUnitCompetenceE.Add(Probe(), [&](Unit*) { competence++; });
+    Unit::onUnitFinDeMVTE.Add(Probe(), [&](Unit*) { finMVT++; });
+    Unit::onUnitFinDeCBTE.Add(Probe(), [&](Unit*) { finCBT++; });
     const float ap = p_->AP;
     const float damage = p_->GetDamage();
 
@@ -130,8 +137,8 @@ TEST_F(CastingTest, TheComputersCastSkipsThePlayersEventsAndRefusesOnThePlayersT
     GameControl::EndTurn();
     ASSERT_FALSE(FactionManager::IsPlayerTurn());
     int competence = 0, finCBT = 0;
-    Unit::OnUnitCompetenceE.Add(this, [&](Unit*) { competence++; });
-    Unit::onUnitFinDeCBTE.Add(this, [&](Unit*) { finCBT++; });
+    Unit::OnUnitCompetenceE.Add(Probe(), [&](Unit*) { competence++; });
+    Unit::onUnitFinDeCBTE.Add(Probe(), [&](Unit*) { finCBT++; });
     EXPECT_EQ(c_->AISelectAbility(0), "");
     EXPECT_FALSE(gm_->targetMode);
     c_->AIAbilityTargetSelected(c_->tile.get());
@@ -210,7 +217,7 @@ TEST_P(AreaTest, RingFirstThenTheTargetReceiveByTargetTypeOneDrawEach) {
 
     Give(caster, {Damage(c.type, 1, -1)}, {30});
     std::string order;
-    Unit::OnUnitProcessEffectsE.Add(this, [&](Unit* u) {
+    Unit::OnUnitProcessEffectsE.Add(Probe(), [&](Unit* u) {
         for (auto [k, w] : who)
             if (w == u) order += k;
     });
@@ -245,7 +252,7 @@ TEST_F(CastingTest, ATeleportEmptiesTheDepartureTileAndAnOccupiedTargetCancelsIt
     a.type = AT::Teleport;
     Give(p_, {a}, {19});
     std::vector<Unit*> arrived;
-    AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Add(this, [&](Unit* u) { arrived.push_back(u); });
+    AbilityManagerUnit::onUnitFinDeTELEPORTATIONE.Add(Probe(), [&](Unit* u) { arrived.push_back(u); });
     Tile* from = p_->tile.get();
     p_->selectedAbilityID = 0;
     p_->AbilityTargetSelected(At(4, 4));
@@ -314,7 +321,7 @@ TEST_F(CastingTest, ASummonJoinsTheCastersFactionWithItsOwnAbilities) {
     p_->InitUnitAbility();
     ASSERT_EQ(p_->abilityList.size(), 1u);
     std::vector<Unit*> spawned;
-    AbilityManagerUnit::OnSpawnNewUnitE.Add(this, [&](Unit* u) { spawned.push_back(u); });
+    AbilityManagerUnit::OnSpawnNewUnitE.Add(Probe(), [&](Unit* u) { spawned.push_back(u); });
     p_->selectedAbilityID = 0;
     p_->AbilityTargetSelected(At(2, 2));
     SettleEffects(p_);
@@ -360,7 +367,7 @@ TEST_F(CastingTest, ARewindSkipsATimeFrozenTarget) {
     a.type = AT::Rewind;
     Give(p_, {a}, {4});
     std::vector<Unit*> rewound;
-    AbilityManagerUnit::OnCibleBackTimeE.Add(this, [&](Unit* u) { rewound.push_back(u); });
+    AbilityManagerUnit::OnCibleBackTimeE.Add(Probe(), [&](Unit* u) { rewound.push_back(u); });
     c_->Freeze = true;
     for (Unit* target : {c_, ally_}) {
         p_->selectedAbilityID = 0;
@@ -383,56 +390,265 @@ TEST_F(CastingTest, AnEffectEndsWhenItsCasterIsGoneAfterTheDelay) {
     EXPECT_EQ(c_->HP, hp);
 }
 
-enum class Held { Walk, Attack, Counter, AbilityShot };
+// Every routine of the game that holds the gate across a wait. (The computer's attack order holds it only
+// within one call, so nothing can stop it half-way.)
+enum class Held {
+    Walk,
+    Attack,
+    Counter,
+    AbilityShot,
+    Shot,
+    Rewind,
+    WarMachine,
+    Transformation,
+    GobExplosion,
+    Defeat,
+    DefeatDeclared,
+    Dialogue,
+    TurnStartWait,
+    TurnStartFrame,
+    AICast,
+    SummonTempo,
+    DelayedRelease,
+};
+enum class Ending { Stop, DestroyOwner, Unload };
+
 struct GuardCase {
     const char* name;
     Held routine;
-    bool destroy;
+    // False where the hold belongs to the toolbox rather than to a routine (a dialogue, a declared defeat):
+    // only the toolbox's removal gives it back.
+    bool stoppable = true;
 };
 
-class GateGuardTest : public CastingTest, public ::testing::WithParamInterface<GuardCase> {};
+const GuardCase kGuardCases[] = {
+    {"Walk", Held::Walk},
+    {"Attack", Held::Attack},
+    {"Counter", Held::Counter},
+    {"AbilityShot", Held::AbilityShot},
+    {"Shot", Held::Shot},
+    {"Rewind", Held::Rewind},
+    {"WarMachine", Held::WarMachine},
+    {"Transformation", Held::Transformation},
+    {"GobExplosion", Held::GobExplosion},
+    {"Defeat", Held::Defeat},
+    {"DefeatDeclared", Held::DefeatDeclared, false},
+    {"Dialogue", Held::Dialogue, false},
+    {"TurnStartWait", Held::TurnStartWait},
+    {"TurnStartFrame", Held::TurnStartFrame},
+    {"AICast", Held::AICast},
+    {"SummonTempo", Held::SummonTempo},
+    {"DelayedRelease", Held::DelayedRelease},
+};
 
-TEST_P(GateGuardTest, AStoppedRoutineGivesItsHoldBack) {
-    const GuardCase& c = GetParam();
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
+using GuardParam = std::tuple<GuardCase, Ending>;
+
+std::vector<GuardParam> GuardParams() {
+    std::vector<GuardParam> out;
+    for (const GuardCase& c : kGuardCases)
+        for (Ending e : {Ending::Stop, Ending::DestroyOwner, Ending::Unload})
+            if (c.stoppable || e != Ending::Stop) out.emplace_back(c, e);
+    return out;
+}
+
+class GateGuardTest : public CastingTest, public ::testing::WithParamInterface<GuardParam> {
+  protected:
+
+    // A toolbox of its own (and the blank battle script beside it), so that removing it leaves the board.
+    SupportBatailles* Toolbox(bool withScript = false) {
+        engine::SceneObject* o = engine::CreateObject("Toolbox");
+        o->SetActive(false);
+        auto* sb = o->AddComponent<SupportBatailles>();
+        if (withScript) script_ = o->AddComponent<Campagne1_Bataille_vierge_script>();
+        o->SetActive(true);
+        return sb;
+    }
+
+    // The computer's turn with an idle opponent, whose cast routine the case starts.
+    AIManager* ComputersTurn() {
+        engine::SceneObject* o = engine::CreateObject("AIManager");
+        o->SetActive(false);
+        auto* ai = o->AddComponent<AIManager>();
+        GameControl::EndTurn();
+        EXPECT_FALSE(FactionManager::IsPlayerTurn());
+        o->SetActive(true);
+        EXPECT_TRUE(RunUntil([] { return TurnControl::ClearToProceed(); }));
+        return ai;
+    }
+
+    // Starts the case's routine and steps frame by frame until it holds the gate; returns the object
+    // whose deactivation stops it.
+    engine::SceneObject* Begin(Held routine) {
+        const double start = engine::Time::time();
+        std::function<bool()> held = [] { return TurnControl::actionInProgress > 0; };
+        engine::SceneObject* owner = p_->object();
+        switch (routine) {
+            case Held::Walk: p_->Move(At(1, 5)); break;
+            case Held::Attack: p_->Attack(c_); break;
+            case Held::Counter:
+                c_->counterRemain = 1;
+                p_->Attack(c_);
+                owner = c_->object();
+                // The attack's own hold and the counter's.
+                held = [] { return TurnControl::actionInProgress >= 2; };
+                break;
+            case Held::AbilityShot: {
+                UnitAbility a = Damage(TT::HostileUnit, 0, -1);
+                a.shoot = true;
+                Give(p_, {a}, {30});
+                p_->selectedAbilityID = 0;
+                p_->AbilityTargetSelected(c_->tile.get());
+                break;
+            }
+            case Held::Shot: {
+                engine::SceneObject* o = engine::CreateObject("Shot");
+                o->transform().SetPosition(p_->transform().position());
+                auto* so = o->AddComponent<ShootObject>();
+                so->speed = 0.5f;
+                so->Shoot(At(6, 0)->GetPos(), nullptr);
+                owner = o;
+                break;
+            }
+            case Held::Rewind:
+                p_->UnitRewindTime(true);
+                held = [this] { return p_->IsRewinding() && TurnControl::actionInProgress > 0; };
+                break;
+            case Held::WarMachine: {
+                engine::SceneObject* o = engine::CreateObject("Machines");
+                auto* m = o->AddComponent<Machines_De_Guerre>();
+                m->TypeMachine = 0;
+                m->Names = {503};
+                m->Desps = {504};
+                m->Cooldowns = {0};
+                m->DG = {6};
+                m->MonAttente = {1.0f};
+                m->MonCallBack(c_->tile.get());
+                owner = o;
+                break;
+            }
+            case Held::Transformation:
+                // The small monster beside a hostile grows.
+                p_->prefabID = 44;
+                owner = Toolbox()->object();
+                owner->GetComponent<SupportBatailles>()->OnFinMVT_PetitMonstre(p_);
+                break;
+            case Held::GobExplosion:
+                owner = Toolbox()->object();
+                owner->GetComponent<SupportBatailles>()->onGobDestroyed(At(4, 4));
+                break;
+            case Held::Defeat:
+            case Held::DefeatDeclared:
+                // A hero of the player's side dies.
+                ally_->prefabID = 0;
+                owner = Toolbox()->object();
+                owner->GetComponent<SupportBatailles>()->MortPersonnage(ally_);
+                if (routine == Held::DefeatDeclared)
+                    held = [] {
+                        return GameControl::GetGamePhase() == _GamePhase::Over && TurnControl::actionInProgress > 0;
+                    };
+                break;
+            case Held::Dialogue: {
+                SupportBatailles* sb = Toolbox();
+                sb->TextStoryTelling = {0};
+                sb->VignettesStoryTelling = {""};
+                sb->TileStoryTelling = {engine::Ref<Tile>()};
+                sb->SelectronStoryTelling = {false};
+                sb->LancementStoryTelling(1, 0);
+                owner = sb->object();
+                break;
+            }
+            case Held::TurnStartWait:
+            case Held::TurnStartFrame:
+                owner = Toolbox(true)->object();
+                script_->OnDebutDuTour();
+                // Past the 2 s wait, the hold is in the toolbox's turn-start routine.
+                if (routine == Held::TurnStartFrame)
+                    held = [start] {
+                        return engine::Time::time() > start + 2.1 && TurnControl::actionInProgress > 0;
+                    };
+                break;
+            case Held::AICast:
+            case Held::SummonTempo: {
+                AIManager* ai = ComputersTurn();
+                c_->prefabID = 30;
+                UnitAbility a = Rec(60, routine == Held::AICast ? TT::FriendlyUnit : TT::Tile);
+                a.TriggerAnimation = "Cast";
+                a.delayDuration = 0.5f;
+                a.AbilityDuration = 1;
+                Tile* target = c_->tile.get();
+                if (routine == Held::SummonTempo) {
+                    a.type = AT::SpawnNew;
+                    a.spawnUnit = {"Units/Elemental"};
+                    a.AbilityDuration = 0;
+                    target = At(4, 4);
+                    // The cast is over: the summon's tempo alone has the hold.
+                    const double from = engine::Time::time();
+                    held = [from] { return engine::Time::time() > from + 1.0 && TurnControl::actionInProgress > 0; };
+                }
+                Give(c_, {a}, {60});
+                ai->StartRoutine(ai->AI_Utilisation_competence(c_, target, 0));
+                owner = ai->object();
+                break;
+            }
+            case Held::DelayedRelease:
+                GateHold::Take().Complete(1.0f);
+                owner = TurnControl::instance->object();
+                break;
+        }
+        for (int i = 0; i < 600 && !held(); ++i) engine_.Step(1.0 / 60.0);
+        EXPECT_TRUE(held());
+        return owner;
+    }
+
+    Campagne1_Bataille_vierge_script* script_ = nullptr;
+};
+
+TEST_P(GateGuardTest, StoppingDestroyingOrUnloadingGivesTheHoldBackOnce) {
+    const auto& [c, ending] = GetParam();
     SetUpSquare();
     gc_->enableCounter = true;
     Place(c_, 2, 2);
-    Unit* stopped = p_;
-    switch (c.routine) {
-        case Held::Walk: p_->Move(At(1, 5)); break;
-        case Held::Attack: p_->Attack(c_); break;
-        case Held::Counter:
-            c_->counterRemain = 1;
-            p_->Attack(c_);
-            stopped = c_;
+    engine::SceneObject* owner = Begin(c.routine);
+    ASSERT_FALSE(HasFatalFailure());
+    // Another action's hold, which must survive: a hold given back twice would free it.
+    TurnControl::ActionCommenced();
+    switch (ending) {
+        case Ending::Stop: owner->SetActive(false); break;
+        case Ending::DestroyOwner: engine::DestroyImmediate(owner); break;
+        case Ending::Unload:
+            engine_.scene().UnloadAll(false);
+            // At once, before any later scene could count.
+            EXPECT_EQ(TurnControl::actionInProgress, 1);
             break;
-        case Held::AbilityShot: {
-            UnitAbility a = Damage(TT::HostileUnit, 0, -1);
-            a.shoot = true;
-            Give(p_, {a}, {30});
-            p_->selectedAbilityID = 0;
-            p_->AbilityTargetSelected(c_->tile.get());
-            break;
-        }
     }
-    ASSERT_TRUE(RunUntil([] { return TurnControl::actionInProgress > 0; }, 10));
-    if (c.destroy)
-        engine::DestroyImmediate(stopped->object());
-    else
-        stopped->object()->SetActive(false);
-    ASSERT_TRUE(RunUntil([] { return TurnControl::actionInProgress == 0 && TurnControl::counterInProgress == 0; }, 600));
+    // Shots already in flight land and delayed releases fall due, all without anyone else's hold.
+    ASSERT_TRUE(RunUntil([] { return TurnControl::actionInProgress <= 1; }, 600));
+    RunFor(8);
+    EXPECT_EQ(TurnControl::actionInProgress, 1);
+    EXPECT_EQ(TurnControl::counterInProgress, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routines, GateGuardTest,
-                         ::testing::Values(GuardCase{"WalkDestroyed", Held::Walk, true},
-                                           GuardCase{"WalkDisabled", Held::Walk, false},
-                                           GuardCase{"AttackDestroyed", Held::Attack, true},
-                                           GuardCase{"AttackDisabled", Held::Attack, false},
-                                           GuardCase{"CounterDestroyed", Held::Counter, true},
-                                           GuardCase{"CounterDisabled", Held::Counter, false},
-                                           GuardCase{"ShotDestroyed", Held::AbilityShot, true},
-                                           GuardCase{"ShotDisabled", Held::AbilityShot, false}),
-                         [](const ::testing::TestParamInfo<GuardCase>& i) { return std::string(i.param.name); });
+std::string GuardName(const ::testing::TestParamInfo<GuardParam>& i) {
+    static const char* const endings[] = {"Stopped", "OwnerDestroyed", "Unloaded"};
+    return std::string(std::get<0>(i.param).name) + endings[static_cast<int>(std::get<1>(i.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, GateGuardTest, ::testing::ValuesIn(GuardParams()), GuardName);
+
+// A declared defeat freezes the battle: its hold stays with the toolbox after the routine has ended.
+TEST_F(CastingTest, ADeclaredDefeatKeepsTheGateHeldUntilTheToolboxGoes) {
+    SetUpSquare();
+    ally_->prefabID = 0;
+    engine::SceneObject* o = engine::CreateObject("Toolbox");
+    o->AddComponent<SupportBatailles>()->MortPersonnage(ally_);
+    RunFor(3.5);
+    EXPECT_EQ(GameControl::GetGamePhase(), _GamePhase::Over);
+    EXPECT_EQ(TurnControl::actionInProgress, 1);
+    engine::DestroyImmediate(o);
+    EXPECT_EQ(TurnControl::actionInProgress, 0);
+}
 
 }  // namespace
 }  // namespace battle_test

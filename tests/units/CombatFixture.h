@@ -18,10 +18,6 @@
 namespace battle_test {
 
 inline void ResetCombatStatics() {
-    Unit::onUnitTileMVTE.Clear();
-    Unit::onUnitFinDeMVTE.Clear();
-    Unit::onUnitFinDeCBTE.Clear();
-    Unit::onGobDestroyedE.Clear();
     DamageTable::armorTypeList.clear();
     DamageTable::damageTypeList.clear();
 }

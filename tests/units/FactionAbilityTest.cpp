@@ -33,8 +33,6 @@ class FactionAbilityTest : public CombatTest {
   protected:
     ~FactionAbilityTest() override {
         FactionAbilityDB::Reset();
-        AbilityManagerFaction::onClearSelectedAbilityE.Clear();
-        AbilityManagerFaction::onAbilityActivatedE.Clear();
         engine::InputFeed::Reset();
     }
 
@@ -124,8 +122,8 @@ TEST_F(FactionAbilityTest, ATargetlessAbilityIsSelectedByOnePressAndCastByTheNex
     Start({a, b}, true);
     int cleared = 0;
     int activated = 0;
-    AbilityManagerFaction::onClearSelectedAbilityE.Add(this, [&cleared] { ++cleared; });
-    AbilityManagerFaction::onAbilityActivatedE.Add(this, [&activated] { ++activated; });
+    AbilityManagerFaction::onClearSelectedAbilityE.Add(Probe(), [&cleared] { ++cleared; });
+    AbilityManagerFaction::onAbilityActivatedE.Add(Probe(), [&activated] { ++activated; });
 
     EXPECT_EQ(AbilityManagerFaction::SelectAbility(0), "");
     EXPECT_EQ(AbilityManagerFaction::GetSelectedAbilityID(), 0);

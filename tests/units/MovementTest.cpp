@@ -22,10 +22,10 @@ class MovementTest : public CombatTest {
         p_->moveAPCost = 1;
         p_->AP = 10;
         p_->moveRemain = 1;
-        Unit::onUnitTileMVTE.Add(this, [this](Unit* u, Tile* t) {
+        Unit::onUnitTileMVTE.Add(Probe(), [this](Unit* u, Tile* t) {
             if (u == p_) walked_.push_back(t);
         });
-        Unit::onUnitFinDeMVTE.Add(this, [this](Unit* u) {
+        Unit::onUnitFinDeMVTE.Add(Probe(), [this](Unit* u) {
             if (u == p_) ++ends_;
         });
     }
@@ -106,7 +106,7 @@ TEST_F(MovementTest, ComputerUnitsWalkFiveTimesFasterWhenTheirMovesAreNotWatched
 
 TEST_F(MovementTest, StraightWalkOfAMountedUnitIsACharge) {
     std::vector<std::string> texts;
-    TextOverlay::onTextOverlayE.Add(this, [&](const TextOverlay& t) { texts.push_back(t.msg); });
+    TextOverlay::onTextOverlayE.Add(Probe(), [&](const TextOverlay& t) { texts.push_back(t.msg); });
     p_->monture = true;
     p_->Move(At(3, 0));
     RunFor(2);
@@ -157,7 +157,7 @@ TEST_F(MovementTest, ComputerWalkWhollyInFogIsPlacedAtOnce) {
     c_->moveRange = 3;
     c_->moveRemain = 1;
     int tileEvents = 0;
-    Unit::onUnitTileMVTE.Add(&tileEvents, [&](Unit* u, Tile*) { tileEvents += u == c_; });
+    Unit::onUnitTileMVTE.Add(Probe(), [&](Unit* u, Tile*) { tileEvents += u == c_; });
     c_->Move(At(7, 2));
     engine_.Step(1.0 / 60.0);
     EXPECT_EQ(c_->tile.get(), At(7, 2));

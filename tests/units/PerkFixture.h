@@ -1,4 +1,4 @@
-// Perk tests: a fresh user-data folder, the process-wide modifier tables and events saved and restored,
+// Perk tests: a fresh user-data folder, the process-wide modifier tables saved and restored,
 // and managers made with their scene values set before they wake.
 #pragma once
 
@@ -24,9 +24,7 @@ class PerkTables {
           globalUnitAb_(PerkManager::globalUnitAbilityModifier),
           unitAbs_(PerkManager::unitAbilityModifierList),
           globalFacAb_(PerkManager::globalFactionAbilityModifier),
-          facAbs_(PerkManager::factionAbilityModifierList) {
-        ClearEvents();
-    }
+          facAbs_(PerkManager::factionAbilityModifierList) {}
     ~PerkTables() {
         PerkManager::globalUnitModifier = global_;
         PerkManager::unitModifierList = units_;
@@ -34,12 +32,6 @@ class PerkTables {
         PerkManager::unitAbilityModifierList = unitAbs_;
         PerkManager::globalFactionAbilityModifier = globalFacAb_;
         PerkManager::factionAbilityModifierList = facAbs_;
-        ClearEvents();
-    }
-    static void ClearEvents() {
-        PerkManager::onPerkPointE.Clear();
-        PerkManager::onPerkCurrencyE.Clear();
-        PerkManager::onPerkPurchasedE.Clear();
     }
 
   private:

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "units/Campaign_WinningReward.h"
 #include "units/PerkDB.h"
+#include "support/EventProbe.h"
 #include "units/PerkFixture.h"
 
 namespace perk_test {
@@ -29,14 +30,21 @@ class PerkManagerTest : public ::testing::Test {
     }
 
     void RecordEvents() {
-        PerkManager::onPerkCurrencyE.Add(this, [this](int v) { events_.push_back("currency:" + std::to_string(v)); });
-        PerkManager::onPerkPurchasedE.Add(this, [this](Perk* p) { events_.push_back("purchased:" + p->name); });
-        PerkManager::onPerkPointE.Add(this, [this](int v) { events_.push_back("point:" + std::to_string(v)); });
+        PerkManager::onPerkCurrencyE.Add(probe_.Get(), [this](int v) { events_.push_back("currency:" + std::to_string(v)); });
+        PerkManager::onPerkPurchasedE.Add(probe_.Get(), [this](Perk* p) { events_.push_back("purchased:" + p->name); });
+        PerkManager::onPerkPointE.Add(probe_.Get(), [this](int v) { events_.push_back("point:" + std::to_string(v)); });
+    }
+    void StopRecording() {
+        PerkManager::onPerkCurrencyE.Remove(probe_.Get());
+        PerkManager::onPerkPurchasedE.Remove(probe_.Get());
+        PerkManager::onPerkPointE.Remove(probe_.Get());
     }
 
     testing_support::ScopedUserData data_;
     PerkTables tables_;
+    testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
+    testing_support::EventProbes probe_;
     std::vector<std::string> events_;
 };
 
@@ -69,7 +77,7 @@ TEST_F(PerkManagerTest, PurchaseTakesTheCurrencyWhenAskedAndRaisesItsEventsInOrd
         EXPECT_EQ(events_, c.events);
         // Replaced on every call, refused or not.
         EXPECT_EQ(PerkManager::GetUnitHPBuff(3), 0);
-        PerkTables::ClearEvents();
+        StopRecording();
         engine::DestroyImmediate(pm->object());
     }
 }
@@ -225,7 +233,6 @@ TEST_F(PerkManagerTest, EveryGainIsStoredSoALaterManagerAndTheNextRunKeepIt) {
     EXPECT_EQ(PerkManager::GetPerkCurrency(), 37);
     engine_.Step(1.0 / 60.0);
     EXPECT_EQ(engine::FindObjectsOfType<PerkManager>().size(), 1u);
-    GameControl::onGameOverE.Clear();
 
     data_.Reopen();
     engine::DestroyImmediate(pm->object());

@@ -12,8 +12,6 @@ namespace {
 
 class PracticeBattlePlayTest : public CombatTest {
   protected:
-    ~PracticeBattlePlayTest() override { Unit::onTurnBackTimeUIE.Clear(); }
-
     Unit* OfTemplate(int faction, int prefabID) const {
         for (Unit* u : UnitsOf(faction))
             if (u->prefabID == prefabID) return u;
@@ -82,7 +80,7 @@ TEST_F(PracticeBattlePlayTest, BannersAbilitiesTheBallistaAndARewindPlayThroughT
     walker->Move(next);
     ASSERT_TRUE(RunUntil([walker, next] { return walker->tile.get() == next && TurnControl::ClearToProceed(); }));
     int told = 0;
-    Unit::onTurnBackTimeUIE.Add(this, [&told](float, bool, int, std::vector<UnitAbility>, bool, bool) { ++told; });
+    Unit::onTurnBackTimeUIE.Add(Probe(), [&told](float, bool, int, std::vector<UnitAbility>, bool, bool) { ++told; });
     walker->UnitRewindTime(true);
     ASSERT_TRUE(RunUntil([walker] { return !walker->IsRewinding(); }, 2000));
     EXPECT_EQ(walker->tile.get(), start);

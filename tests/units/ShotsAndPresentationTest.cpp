@@ -8,6 +8,7 @@
 #include "platform/Animator.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
+#include "platform/Log.h"
 #include "tests/units/CombatFixture.h"
 #include "units/AttackInstance.h"
 #include "units/SelfDeactivator.h"
@@ -54,6 +55,20 @@ TEST_P(ShotTest, ReachesItsTargetAppliesTheAttackOnArrivalAndReleasesItsAction) 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotTest,
                          ::testing::Values(_ShootObjectType::Projectile, _ShootObjectType::Missile,
                                            _ShootObjectType::Beam, _ShootObjectType::Effect));
+
+TEST_F(ShotTest, AShotOfAnUnknownTypeSaysSoAndLandsAtOnce) {
+    Duel();
+    Place(p_, 1, 1);
+    Place(c_, 5, 3);
+    c_->HP = 10;
+    engine::LogCapture log;
+    engine::Ref<ShootObject> shot(Fire(p_, c_, 3, static_cast<_ShootObjectType>(7)));
+    EXPECT_TRUE(log.Contains("ShootObject: unknown shot type 7; the hit lands at once"));
+    EXPECT_FLOAT_EQ(c_->HP, 7);
+    EXPECT_EQ(TurnControl::actionInProgress, 0);
+    engine_.Step(1.0 / 60.0);
+    EXPECT_FALSE(shot);
+}
 
 TEST_F(ShotTest, ShotArrivingAfterItsTargetIsGoneAppliesNothingAndKeepsTheShootersDelay) {
     Duel();

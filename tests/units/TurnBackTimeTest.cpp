@@ -34,14 +34,13 @@ class TurnBackTimeTest : public CombatTest {
         engine::SceneObject* c = engine::CreateObject("Main Camera", &rig->transform());
         c->SetTag("MainCamera");
         camera_ = c->AddComponent<engine::Camera>();
-        Unit::onTurnBackTimeUIE.Add(this, [this](float hp, bool mv, int at, std::vector<UnitAbility> abs, bool sl,
+        Unit::onTurnBackTimeUIE.Add(Probe(), [this](float hp, bool mv, int at, std::vector<UnitAbility> abs, bool sl,
                                                  bool mo) {
             tbt_ = {hp, mv, at, std::move(abs), sl, mo, tbt_.raised + 1};
         });
-        TextOverlay::onTextOverlayE.Add(this, [this](const TextOverlay& t) { texts_.push_back(t.msg); });
+        TextOverlay::onTextOverlayE.Add(Probe(), [this](const TextOverlay& t) { texts_.push_back(t.msg); });
     }
     ~TurnBackTimeTest() override {
-        Unit::onTurnBackTimeUIE.Clear();
         engine::GameServices::SignOutLocal();
     }
 

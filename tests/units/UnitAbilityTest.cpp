@@ -224,7 +224,7 @@ TEST_F(UnitAbilityTest, PerkUnlockGivesTheAbilityToPlayerUnitsOfThatTemplate) {
     Unit* foe = UnitsOf(1).at(0);
     GameControl::SelectUnit(bowman);
     std::vector<Unit*> selected;
-    Unit::onUnitSelectedE.Add(this, [&](Unit* u) { selected.push_back(u); });
+    Unit::onUnitSelectedE.Add(Probe(), [&](Unit* u) { selected.push_back(u); });
 
     AbilityManagerUnit::PerkUnlockNewAbility(1, 99);
     EXPECT_TRUE(selected.empty());

@@ -1,7 +1,11 @@
 // Effective stats (base, effect, tile and perk terms), effects and their durations in rounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/flow/BattleFixture.h"
 #include "foundation/Localisation.h"
@@ -111,6 +115,102 @@ TEST_F(UnitStatsTest, EveryGetterAddsItsEffectTileAndPerkTerms) {
         for (Unit* u : {player_, computer_}) Dress(*u, row);
         EXPECT_FLOAT_EQ(row.get(*player_), Expected(row, 0)) << row.name << " (player)";
         EXPECT_FLOAT_EQ(row.get(*computer_), Expected(row, 1)) << row.name << " (computer)";
+    }
+}
+
+// Base, effects, the tile's term (none: the unit stands on no tile), the perk for every template and the
+// unit's own, the side: the value each getter gave before its terms were gathered in one place. Values are
+// exact in binary, so the results compare exactly.
+struct StatCase {
+    const char* stat;
+    float base;
+    std::vector<float> effects;
+    std::optional<float> tile;
+    float perkEvery;
+    float perkOwn;
+    int faction;
+    float expected;
+};
+
+const std::vector<StatCase> kStatCases = {
+    {"FullHP", 10, {1.5f, -0.5f}, 4, 2, 3, 0, 16},
+    {"FullHP", 10, {1.5f, -0.5f}, 4, 2, 3, 1, 11},
+    {"FullAP", 8, {}, std::nullopt, 0.25f, 0, 0, 8.25f},
+    {"MoveAPCost", 2, {-1}, 4, -0.5f, -1, 1, 0},
+    {"MoveAPCost", 2, {0.5f}, 4, 0.25f, 0, 1, 2.75f},
+    {"AttackAPCost", 3, {-4}, 4, 0, 0, 0, 0},
+    {"AttackAPCost", 3, {1}, 4, 1, 0, 0, 5},
+    {"TurnPriority", 1, {0.5f, 0.5f}, 9, 1, 1, 0, 4},
+    {"TurnPriority", 1, {0.5f, 0.5f}, 9, 1, 1, 1, 2},
+    {"MoveRange", 3, {-1}, 4, 1, 0, 0, 3},
+    {"AttackRange", 3, {1}, 2, 1, 1, 0, 8},
+    {"AttackRange", 3, {1}, 2, 1, 1, 1, 6},
+    {"AttackRange", 3, {1}, std::nullopt, 1, 1, 0, 6},
+    {"Sight", 6, {-2}, -1, 0, 1, 0, 4},
+    {"Sight", 6, {-2}, std::nullopt, 0, 1, 1, 4},
+    {"MovePerTurn", 1, {1}, 4, 1, 0, 0, 3},
+    {"MovePerTurn", 1, {1}, 4, 1, 0, 1, 2},
+    {"AttackPerTurn", 1, {-1}, 4, 0, 2, 0, 2},
+    {"CounterPerTurn", 0, {1, 1}, 4, 1, 0, 1, 2},
+    {"Damage", 3, {2}, 5, 4, 4, 0, 5},
+    {"DamageMin", 3, {2}, 1, 0.5f, 0, 0, 6.5f},
+    {"DamageMin", 3, {2}, std::nullopt, 0.5f, 0, 1, 5},
+    {"DamageMax", 6, {-1.5f}, 0.5f, 1, 1, 0, 7},
+    {"DamageMax", 6, {-1.5f}, 0.5f, 1, 1, 1, 5},
+    {"HitChance", 0.75f, {0.125f}, -0.25f, 0.0625f, 0, 0, 0.6875f},
+    {"HitChance", 0.75f, {0.125f}, -0.25f, 0.0625f, 0, 1, 0.625f},
+    {"DodgeChance", 0.25f, {}, 0.25f, 0.125f, 0.125f, 0, 0.75f},
+    {"CritChance", 0.125f, {0.125f, -0.0625f}, std::nullopt, 0, 0.25f, 0, 0.4375f},
+    {"CritAvoidance", 0, {0.5f}, 0.25f, 0.25f, 0, 1, 0.75f},
+    {"CritMultiplier", 2, {0.5f}, 0.5f, 1, 0, 0, 4},
+    {"StunChance", 0.25f, {0.25f}, 0.25f, 0, 0, 0, 0.75f},
+    {"StunAvoidance", 0.5f, {-0.25f}, 0, 0.25f, 0, 1, 0.25f},
+    {"StunDuration", 1, {1}, 1, 1, 1, 0, 5},
+    {"StunDuration", 1, {1}, std::nullopt, 1, 1, 1, 2},
+    {"SilentChance", 0.5f, {0.125f}, -0.125f, 0.25f, 0, 0, 0.75f},
+    {"SilentAvoidance", 0, {}, 0.5f, 0, 0.5f, 1, 0.5f},
+    {"SilentDuration", 2, {-1}, 2, 0, 1, 0, 4},
+    {"FlankingBonus", 0.5f, {0.25f}, 1, 0.25f, 0, 0, 1},
+    {"FlankingBonus", 0.5f, {0.25f}, 1, 0.25f, 0, 1, 0.75f},
+    {"FlankedModifier", 1, {-0.5f}, 4, 0, 0.5f, 0, 1},
+    {"HPPerTurn", 1, {1}, -1, 2, 0, 0, 3},
+    {"HPPerTurn", 1, {1}, std::nullopt, 2, 0, 1, 2},
+    {"APPerTurn", 2, {0.5f}, 0.25f, 0.25f, 0, 0, 4},
+    {"APPerTurn", 2, {0.5f}, 0.25f, 0.25f, 0, 1, 3.5f},
+    {"APPerTurn", 2, {0.5f}, std::nullopt, 0.125f, 0.125f, 0, 3.5f},
+};
+
+TEST_F(UnitStatsTest, EveryGetterGivesTheValueOfItsBaseEffectsTileAndPerks) {
+    std::vector<StatRow> rows = Rows();
+    rows.push_back(Row("APPerTurn", &Unit::APPerTurn, &UnitStat::APPerTurn, &Unit::GetAPPerTurn, true));
+    for (const StatCase& c : kStatCases) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const StatRow& r) { return c.stat == std::string(r.name); });
+        ASSERT_NE(row, rows.end()) << c.stat;
+        Unit* u = c.faction == 0 ? player_ : computer_;
+        Tile* standing = u->tile.get();
+        u->effectList.clear();
+        standing->effectList.clear();
+        PerkManager::globalUnitModifier = {};
+        PerkManager::unitModifierList.clear();
+        row->setBase(*u, c.base);
+        for (float m : c.effects) {
+            Effect e;
+            e.duration = 3;
+            row->setMod(e.unitStat, m);
+            u->effectList.push_back(e);
+        }
+        if (c.tile) {
+            Effect terrain;
+            terrain.duration = 3;
+            row->setMod(terrain.unitStat, *c.tile);
+            standing->effectList.push_back(terrain);
+        } else {
+            u->tile = nullptr;
+        }
+        row->setMod(PerkManager::globalUnitModifier.stats, c.perkEvery);
+        row->setMod(PerkManager::UnitModifierFor(u->prefabID).stats, c.perkOwn);
+        EXPECT_EQ(row->get(*u), c.expected) << c.stat << " of faction " << c.faction << (c.tile ? "" : " off its tile");
+        u->tile = standing;
     }
 }
 
@@ -270,7 +370,7 @@ TEST_F(EffectRoundsTest, EveryListedEffectIsReportedOnceAtEachTick) {
     Start(_TurnMode::FactionPerTurn, 1);
     for (int i = 0; i < 3; ++i) unit_->ApplyEffect(Timed(4));
     int reports = 0;
-    Unit::OnUnitProcessEffectsE.Add(this, [&reports](Unit*) { ++reports; });
+    Unit::OnUnitProcessEffectsE.Add(Probe(), [&reports](Unit*) { ++reports; });
     EndTurns(1);
     EXPECT_EQ(reports, 3);
 }
@@ -330,7 +430,7 @@ TEST_F(EffectRoundsTest, TheFormationRuleSkipsTheSleepEffect) {
 TEST_F(EffectRoundsTest, HealingIsCappedAtFullHPAndShowsTheRequestedAmount) {
     Start(_TurnMode::FactionPerTurn, 1);
     std::vector<std::string> texts;
-    TextOverlay::onTextOverlayE.Add(this, [&texts](const TextOverlay& t) { texts.push_back(t.msg); });
+    TextOverlay::onTextOverlayE.Add(Probe(), [&texts](const TextOverlay& t) { texts.push_back(t.msg); });
     unit_->HP = unit_->GetFullHP() - 1;
     Effect heal = Timed(-1);
     heal.HPMin = heal.HPMax = 4;

@@ -24,10 +24,7 @@ namespace {
 
 class WarMachineTest : public CombatTest {
   protected:
-    ~WarMachineTest() override {
-        SupportBatailles::onDestructionE.Clear();
-        engine::GameServices::SignOutLocal();
-    }
+    ~WarMachineTest() override { engine::GameServices::SignOutLocal(); }
 
     // Ballista (0: 6 damage, no area) and catapult (1: 8, 5 around, area 1); reloads of 0 unless set.
     Machines_De_Guerre* MakeMachine(Machines_De_Guerre::EnumMachine kind, std::vector<int> reloads = {0, 0},
@@ -72,7 +69,7 @@ class WarMachineTest : public CombatTest {
     }
 
     void RecordScenery() {
-        SupportBatailles::onDestructionE.Add(this, [this](Tile* t) { scenery_.push_back(t); });
+        SupportBatailles::onDestructionE.Add(Probe(), [this](Tile* t) { scenery_.push_back(t); });
     }
 
     // Fires at the tile and runs until the damage has landed.
@@ -133,7 +130,6 @@ TEST_F(WarMachineTest, AShotHurtsComputerUnitsOnlyAndClearsTheSceneryOfEmptyTile
         const bool cleared = !c.playerOnTarget && !c.computerOnTarget && c.scenery;
         EXPECT_EQ(scenery_, cleared ? std::vector<Tile*>{At(3, 3)} : std::vector<Tile*>{});
         scenery_.clear();
-        SupportBatailles::onDestructionE.Clear();
         engine::Scene::Current()->UnloadAll(true);
         ResetBattleStatics();
         ResetCombatStatics();
@@ -163,7 +159,6 @@ TEST_F(WarMachineTest, AnAreaHitsOnlyTheAdjacentTilesWhateverItsSize) {
             if (!n->unit) ++emptyNeighbours;
         EXPECT_EQ(scenery_.size(), emptyNeighbours + 1);
         scenery_.clear();
-        SupportBatailles::onDestructionE.Clear();
         engine::Scene::Current()->UnloadAll(true);
         ResetBattleStatics();
         ResetCombatStatics();

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/SceneManager.h"
+#include "text/TextSlots.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
 #include "ui/widgets/ScreenPlacement.h"
 #include "units/Unit.h"
@@ -25,10 +26,10 @@ void Montre(const engine::Ref<engine::SceneObject>& o, bool show) {
     if (engine::SceneObject* obj = o.get()) obj->SetActive(show);
 }
 
-// Slot 93 is the German singular of "turn".
+// German alone has a singular of "turns", in a slot of its own.
 std::string Tours(int n) {
     const bool singulier = SolidPlayerPrefs::GetString("Langue", "") == "German" && n <= 1;
-    return Localisation::Ltxt[singulier ? 93 : 54];
+    return Localisation::Ltxt[singulier ? TextSlots::kTurnSingular : TextSlots::kTurns];
 }
 
 }  // namespace
@@ -169,8 +170,9 @@ void UIAbilityButtonUnit::OnHoverAbilityButton(engine::SceneObject* button) {
         if (k >= ListeIDCompetencePassive.size()) return;
         const Competences_Passives* pas = Passive(ListeIDCompetencePassive[k]);
         if (!pas) return;
-        ShowTooltip(L[pas->RefTexteNom], L[pas->RefTexteDescription], L[40], "", "", pas->Icone);
-        Barre(L[40] + " " + L[pas->RefTexteNom]);
+        ShowTooltip(L[pas->RefTexteNom], L[pas->RefTexteDescription], L[TextSlots::kPassiveAbility], "", "",
+                    pas->Icone);
+        Barre(L[TextSlots::kPassiveAbility] + " " + L[pas->RefTexteNom]);
         return;
     }
 
@@ -183,16 +185,18 @@ void UIAbilityButtonUnit::OnHoverAbilityButton(engine::SceneObject* button) {
 
     Previous_SkillButtonID = ID;
     const bool chinois = SolidPlayerPrefs::GetString("Langue", "") == "Chinois";
-    const std::string portee = L[63] + ": " + std::to_string(ab.requireTargetSelection ? ab.range : ab.aoeRange) +
-                               " " + (chinois ? "格" : "hex(s)");
+    const std::string portee = L[TextSlots::kRange] + ": " +
+                               std::to_string(ab.requireTargetSelection ? ab.range : ab.aoeRange) + " " +
+                               (chinois ? "格" : "hex(s)");
     const int duree = ab.GetDuration();
     const std::string texteDuree =
-        duree < 1 ? L[64] + ": -" : L[64] + ": " + std::to_string(duree) + " " + Tours(duree);
+        duree < 1 ? L[TextSlots::kDuration] + ": -"
+                  : L[TextSlots::kDuration] + ": " + std::to_string(duree) + " " + Tours(duree);
     // The tooltip counts the round the ability is used in out of its cooldown.
     const int cd = ab.cooldown - 1;
-    const std::string texteCD = L[65] + ": " + std::to_string(cd) + " " + Tours(cd);
+    const std::string texteCD = L[TextSlots::kCooldown] + ": " + std::to_string(cd) + " " + Tours(cd);
     ShowTooltip(ab.name, ab.desp, portee, texteDuree, texteCD, ab.icon);
-    Barre(L[48] + " " + ab.name);
+    Barre(L[TextSlots::kUse] + " " + ab.name);
     if (unit->IsTargetRequired(ID)) OnAbilityButton(ID);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/board/Tile.h"
 #include "battle/flow/GameControl.h"
 #include "foundation/Localisation.h"
+#include "text/TextSlots.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -28,7 +29,7 @@ void UIInteractionTooltip::Show(int slot) {
     if (engine::Text* bar = MaBarreAction.get()) bar->SetText(Localisation::Ltxt[slot]);
 }
 
-void UIInteractionTooltip::OnHoverWalkableTile(Tile*) { Show(kMove); }
+void UIInteractionTooltip::OnHoverWalkableTile(Tile*) { Show(TextSlots::kMove); }
 
 // The move hint stays until another one replaces it.
 void UIInteractionTooltip::OnExitWalkableTile() {}
@@ -38,7 +39,7 @@ void UIInteractionTooltip::OnHoverAttackableTile(Tile* tile) {
         OnExitAttackableTile();
         return;
     }
-    Show(kAttack);
+    Show(TextSlots::kAttack);
     tgtUnit = tile ? tile->unit.get() : nullptr;
 }
 
@@ -47,6 +48,6 @@ void UIInteractionTooltip::OnExitAttackableTile() {
     tgtUnit.reset();
 }
 
-void UIInteractionTooltip::HoverCompetenceHandler(Tile*) { Show(kCancel); }
+void UIInteractionTooltip::HoverCompetenceHandler(Tile*) { Show(TextSlots::kRightClickToCancel); }
 
 }  // namespace norvane

@@ -12,10 +12,6 @@ class Unit;
 
 class UIInteractionTooltip : public engine::Component {
   public:
-    static constexpr int kMove = 46;
-    static constexpr int kAttack = 47;
-    static constexpr int kCancel = 49;
-
     // The unit on the attackable tile under the pointer.
     engine::Ref<Unit> tgtUnit;
     // Scene data: the action bar's label.

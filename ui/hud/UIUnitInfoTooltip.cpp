@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/RectTransform.h"
+#include "text/TextSlots.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -32,11 +33,20 @@ struct Pair {
     int id, name, desc;
 };
 
+// A name slot whose description is in the next slot.
+constexpr Pair Named(int id, int name) { return {id, name, name + 1}; }
+
 // Name and description slots of each ability the shop card lists, by ability ID.
-constexpr Pair kAbilitySlots[] = {{0, 463, 464},  {1, 465, 466},  {2, 467, 468},  {3, 403, 404},  {4, 469, 470},
-                                  {5, 419, 420},  {6, 401, 402},  {7, 451, 452},  {8, 461, 462},  {10, 415, 416},
-                                  {12, 453, 454}, {15, 459, 460}, {18, 419, 420}, {19, 417, 418}, {20, 457, 458},
-                                  {21, 471, 472}, {22, 455, 456}};
+constexpr Pair kAbilitySlots[] = {
+    Named(0, TextSlots::kMinorHeal),    Named(1, TextSlots::kNatureHeal),
+    Named(2, TextSlots::kShamanicHeal), Named(3, TextSlots::kLightning),
+    Named(4, TextSlots::kTurnBackTime), Named(5, TextSlots::kSleep),
+    Named(6, TextSlots::kWarHeal),      Named(7, TextSlots::kHeal),
+    Named(8, TextSlots::kSpinAttack),   Named(10, TextSlots::kInvocation),
+    Named(12, TextSlots::kRock),        Named(15, TextSlots::kMortalBeam),
+    Named(18, TextSlots::kSleep),       Named(19, TextSlots::kTeleport),
+    Named(20, TextSlots::kMutation),    Named(21, TextSlots::kRage),
+    Named(22, TextSlots::kSkeletalInvocation)};
 
 std::string Entry(const char* colour, int name, int desc) {
     return std::string(colour) + L()[name] + "</color>\n" + L()[desc] + "\n\n";
@@ -108,14 +118,18 @@ void UIUnitInfoTooltip::ShowIcon(int i, const std::string& icon) {
 std::string UIUnitInfoTooltip::ShopList(const Unit& u) const {
     constexpr const char* kTrait = "<color=#a7caec>";
     constexpr const char* kAbility = "<color=#ff9600>";
-    const std::pair<bool, Pair> traits[] = {{u.monture, {0, 441, 442}},      {u.FeuApaisant, {1, 489, 490}},
-                                            {u.SerrezCoudes, {2, 443, 444}}, {u.Recul, {3, 495, 496}},
-                                            {u.MortExplo, {4, 473, 474}},    {u.TransfoMonstre, {5, 476, 477}},
-                                            {u.Contamination, {7, 500, 507}}};
+    const std::pair<bool, Pair> traits[] = {
+        {u.monture, Named(0, TextSlots::kCharge)},
+        {u.FeuApaisant, Named(1, TextSlots::kSoothingFire)},
+        {u.SerrezCoudes, Named(2, TextSlots::kShoulderToShoulder)},
+        {u.Recul, Named(3, TextSlots::kPush)},
+        {u.MortExplo, Named(4, TextSlots::kUltimateExplosion)},
+        {u.TransfoMonstre, Named(5, TextSlots::kTransformation)},
+        {u.Contamination, {7, TextSlots::kContamination, TextSlots::kContaminationDescription}}};
     std::string out;
     for (const auto& [set, p] : traits)
         if (set) out += Entry(kTrait, p.name, p.desc);
-    out += Entry(kTrait, 498, 499);
+    out += Entry(kTrait, TextSlots::kCriticalHit, TextSlots::kCriticalHit + 1);
     for (int id : u.abilityIDList) {
         const Pair* found = nullptr;
         for (const Pair& p : kAbilitySlots)
@@ -130,7 +144,7 @@ void UIUnitInfoTooltip::_Show(Unit* unit) {
     Prepare();
     const Unit& u = *unit;
     const bool shop = ShopScene();
-    Ecrit(lbLevel, L()[38] + " " + std::to_string(u.NiveauPersonnage));
+    Ecrit(lbLevel, L()[TextSlots::kLevelPrefix] + " " + std::to_string(u.NiveauPersonnage));
     if (engine::Image* portrait = TTvignette.get()) {
         portrait->object()->SetActive(!shop);
         if (!shop) portrait->SetSprite(u.iconSprite);
@@ -139,7 +153,7 @@ void UIUnitInfoTooltip::_Show(Unit* unit) {
     Ecrit(TTdescription, L()[u.RefTexte + 1]);
 
     using engine::NumberFormat;
-    const std::string perTurn = L()[90];
+    const std::string perTurn = L()[TextSlots::kPerTurn];
     Ecrit(TTpv, std::to_string(static_cast<long long>(std::ceil(u.HP))));
     Ecrit(TTpvmax, "/" + NumberFormat::FormatShortest(u.GetFullHP()));
     Ecrit(TTarmure, NumberFormat::FormatShortest(u.Armure));

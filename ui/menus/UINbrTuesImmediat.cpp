@@ -7,13 +7,13 @@
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "battle/board/GridManager.h"
 #include "scripted/SupportBatailles.h"
 
 namespace norvane {
 
 void UINbrTuesImmediat::Awake() {
-    if (engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid"))
-        support = grid->GetComponent<SupportBatailles>();
+    support = GridManager::OnGridObject<SupportBatailles>();
     engine::Text* label = GetComponent<engine::Text>();
     if (!label) return;
     const std::string scene = engine::SceneManager::ActiveSceneName();

@@ -1,5 +1,6 @@
 #include "ui/panels/UIGameOver.h"
 
+#include "battle/board/GridManager.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "modes/Script_ParametresModeFree.h"
 #include "platform/Camera.h"
@@ -29,8 +30,7 @@ void UIGameOver::Hide() {
 }
 
 void UIGameOver::Start() {
-    if (engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid"))
-        support = grid->GetComponent<SupportBatailles>();
+    support = GridManager::OnGridObject<SupportBatailles>();
     instance = this;
     thisObj = object();
     // The sound bank rides on the main camera, which a panel template cannot point at.

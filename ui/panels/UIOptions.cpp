@@ -16,6 +16,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/services/GameServices.h"
+#include "text/TextSlots.h"
 #include "ui/ModalPanel.h"
 #include "units/Unit.h"
 
@@ -157,8 +158,8 @@ void UIOptions::ChangeLangue(int index) {
     const int niveau = engine::Device::GetQualityLevel();
     if (engine::Dropdown* d = QualityDropdown.get()) {
         d->ClearOptions();
-        d->AddOptions({Localisation::Ltxt[kTexteQualite], Localisation::Ltxt[kTexteQualite + 1],
-                       Localisation::Ltxt[kTexteQualite + 2]});
+        d->AddOptions({Localisation::Ltxt[TextSlots::kQualityLow], Localisation::Ltxt[TextSlots::kQualityMedium],
+                       Localisation::Ltxt[TextSlots::kQualityHigh]});
         d->SetValueWithoutNotify(niveau);
         d->RefreshShownValue();
     }
@@ -189,7 +190,7 @@ void UIOptions::FinOptions() {
 
 void UIOptions::OnResetButton() {
     if (ModalPanel* panel = ModalPanel::Instance())
-        panel->Choice(Localisation::Ltxt[kQuestionReset], [this] { ResetPrefs(); }, [] {});
+        panel->Choice(Localisation::Ltxt[TextSlots::kResetProgressQuestion], [this] { ResetPrefs(); }, [] {});
 }
 
 void UIOptions::ResetPrefs() {

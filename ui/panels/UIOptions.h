@@ -47,8 +47,6 @@ class UIOptions : public engine::Component {
     static constexpr std::array<std::string_view, 11> kNomsLangues = {
         "English", "Deutsch", "Français", "Español", "中文", "Русский",
         "Türkçe",  "Italiano", "Nederlands", "Português", "Dansk"};
-    static constexpr int kTexteQualite = 95;
-    static constexpr int kQuestionReset = 1064;
     // Values set while the screen is created are not written back by the controls' own events.
     static constexpr float kGardeChargement = 0.5f;
 

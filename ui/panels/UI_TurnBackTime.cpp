@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/CanvasGroup.h"
+#include "text/TextSlots.h"
 #include "ui/panels/IconTBT.h"
 #include "ui/widgets/ScreenPlacement.h"
 #include "units/Unit.h"
@@ -102,11 +103,11 @@ engine::Routine UI_TurnBackTime::TBT_UI() {
         co_await engine::WaitSeconds{kIntervalle};
     }
     if (MOVE_RECOVERING) {
-        Ajoute(n++, L[707], "", 2, "", 1);
+        Ajoute(n++, L[TextSlots::kMovement], "", 2, "", 1);
         co_await engine::WaitSeconds{kIntervalle};
     }
     if (NBR_ATTACKS_RECOVERING != 0) {
-        Ajoute(n++, Signe(NBR_ATTACKS_RECOVERING), L[709], 3, "", 1);
+        Ajoute(n++, Signe(NBR_ATTACKS_RECOVERING), L[TextSlots::kAttacks], 3, "", 1);
         co_await engine::WaitSeconds{kIntervalle};
     }
     if (SOMMEIL_RECOVERING) {

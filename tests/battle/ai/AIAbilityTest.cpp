@@ -327,19 +327,20 @@ class PracticeBattleCastersTest : public AbilityTest {
         AIManager::playsEverySide = true;
         engine::Random::InitState(seed);
         BattleRun out;
-        AbilityManagerUnit::onAbilityActivatedE.Add(this, [&out] {
+        EXPECT_TRUE(engine_.scenes().LoadNow("Bataille_Test"));
+        // On the loaded scene's probe; nothing casts, moves or ends during the load.
+        AbilityManagerUnit::onAbilityActivatedE.Add(Probe(), [&out] {
             out.casts++;
             out.log.push_back("cast");
         });
-        Unit::onUnitFinDeMVTE.Add(this, [&out](Unit* u) { out.log.push_back(std::to_string(u->prefabID)); });
-        GameControl::onGameOverE.Add(this, [&out](int w) { out.winner = w; });
-        EXPECT_TRUE(engine_.scenes().LoadNow("Bataille_Test"));
+        Unit::onUnitFinDeMVTE.Add(Probe(), [&out](Unit* u) { out.log.push_back(std::to_string(u->prefabID)); });
+        GameControl::onGameOverE.Add(Probe(), [&out](int w) { out.winner = w; });
         EXPECT_TRUE(RunUntil([] { return GameControl::GetGamePhase() == _GamePhase::Over; }, 200000));
         Frames(600);
         EXPECT_EQ(TurnControl::actionInProgress, 0);
-        AbilityManagerUnit::onAbilityActivatedE.Remove(this);
-        Unit::onUnitFinDeMVTE.Remove(this);
-        GameControl::onGameOverE.Remove(this);
+        AbilityManagerUnit::onAbilityActivatedE.Remove(Probe());
+        Unit::onUnitFinDeMVTE.Remove(Probe());
+        GameControl::onGameOverE.Remove(Probe());
         return out;
     }
 };

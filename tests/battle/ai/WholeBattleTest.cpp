@@ -23,17 +23,18 @@ class WholeBattleTest : public BattleTest {
         AIManager::playsEverySide = true;
         engine::Random::InitState(seed);
         Outcome out;
-        Unit::onUnitFinDeMVTE.Add(this, [&out](Unit* u) {
+        EXPECT_TRUE(engine_.scenes().LoadNow("Bataille_Test"));
+        // On the loaded scene's probe; nothing moves or ends during the load.
+        Unit::onUnitFinDeMVTE.Add(Probe(), [&out](Unit* u) {
             out.moves.push_back(std::to_string(u->prefabID) + "@" + std::to_string(static_cast<int>(u->tile->x)) + "," +
                                 std::to_string(static_cast<int>(u->tile->z)));
         });
-        GameControl::onGameOverE.Add(this, [&out](int w) { out.winner = w; });
-        EXPECT_TRUE(engine_.scenes().LoadNow("Bataille_Test"));
+        GameControl::onGameOverE.Add(Probe(), [&out](int w) { out.winner = w; });
         EXPECT_TRUE(RunUntil([] { return GameControl::GetGamePhase() == _GamePhase::Over; }, 200000));
         // The blow that ended it finishes its routines.
         Frames(300);
-        Unit::onUnitFinDeMVTE.Remove(this);
-        GameControl::onGameOverE.Remove(this);
+        Unit::onUnitFinDeMVTE.Remove(Probe());
+        GameControl::onGameOverE.Remove(Probe());
         CheckBoard();
         return out;
     }

@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
+#include "support/EventProbe.h"
 #include "units/TextOverlay.h"
 #include "units/Unit.h"
 
@@ -44,8 +45,6 @@ class BoardTest : public ::testing::Test {
         GameControl::gamePhase = _GamePhase::Initialization;
         TurnControl::actionInProgress = 0;
         TurnControl::counterInProgress = 0;
-        GameControl::onIterateTurnE.Clear();
-        TextOverlay::onTextOverlayE.Clear();
         control_ = engine::CreateObject("GameControl")->AddComponent<GameControl>();
     }
 
@@ -139,7 +138,12 @@ class BoardTest : public ::testing::Test {
         return out;
     }
 
+    // The owner of the test's subscriptions to static events.
+    testing_support::EventProbe* Probe() { return probe_.Get(); }
+
+    testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
+    testing_support::EventProbes probe_;
     GameControl* control_ = nullptr;
     GridManager* gm_ = nullptr;
     engine::Ref<engine::SceneObject> root_;

@@ -26,12 +26,6 @@ class GridInputTest : public BattleTest {
   protected:
     GridInputTest() { engine::InputFeed::Reset(); }
     ~GridInputTest() override {
-        GridManager::onHoverAttackableTileE.Clear();
-        GridManager::onExitAttackableTileE.Clear();
-        GridManager::onHoverWalkableTileE.Clear();
-        GridManager::onExitWalkableTileE.Clear();
-        GridManager::OnHoverTileE.Clear();
-        GridManager::OnExitTileE.Clear();
         GridManager::instance.reset();
         FactionManager::instance.reset();
         engine::InputFeed::Reset();
@@ -58,16 +52,16 @@ class GridInputTest : public BattleTest {
         orcs_ = UnitsOf(1);
         ASSERT_EQ(orcs_.size(), 3u);
 
-        GridManager::OnHoverTileE.Add(this, [this](Tile*) { hovers_++; });
+        GridManager::OnHoverTileE.Add(Probe(), [this](Tile*) { hovers_++; });
         // A move is ordered when the walkable exit is raised while the tile it leaves is still previewed.
-        GridManager::onExitWalkableTileE.Add(this, [this] {
+        GridManager::onExitWalkableTileE.Add(Probe(), [this] {
             Tile* h = gm_->hoveredTile.get();
             if (h && std::find(gm_->walkableTileList.begin(), gm_->walkableTileList.end(), h) !=
                          gm_->walkableTileList.end())
                 movesOrdered_++;
         });
-        GridManager::onHoverAttackableTileE.Add(this, [this](Tile*) { attackEvents_.push_back("hover"); });
-        GridManager::onExitAttackableTileE.Add(this, [this] { attackEvents_.push_back("exit"); });
+        GridManager::onHoverAttackableTileE.Add(Probe(), [this](Tile*) { attackEvents_.push_back("hover"); });
+        GridManager::onExitAttackableTileE.Add(Probe(), [this] { attackEvents_.push_back("exit"); });
     }
 
     // Bowman (move range 2) on (0,2) with the militiaman on (0,1), a full-cover obstacle on (1,2), and

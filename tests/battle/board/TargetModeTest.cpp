@@ -21,9 +21,6 @@ class TargetModeTest : public AbilityTest {
   protected:
     TargetModeTest() { engine::InputFeed::Reset(); }
     ~TargetModeTest() override {
-        GridManager::onHoverAttackableTileE.Clear();
-        GridManager::onExitWalkableTileE.Clear();
-        GridManager::onHoverWalkableTileE.Clear();
         engine::InputFeed::Reset();
     }
 
@@ -58,7 +55,7 @@ class TargetModeTest : public AbilityTest {
             Place(foe_, 3, 2);
         }
         GameControl::SelectUnit(caster_);
-        GridManager::onExitAttackableTileE.Add(this, [this] { exits_++; });
+        GridManager::onExitAttackableTileE.Add(Probe(), [this] { exits_++; });
     }
 
     void EnterUnit(int range, TT type, bool LOSok = true, int aoe = 0) {
@@ -180,7 +177,7 @@ TEST_F(TargetModeTest, LeavingBringsTheSelectionHighlightsBackAndTheNestedLeaveE
     const TileList walkable = gm_->walkableTileList;
     ASSERT_FALSE(walkable.empty());
     std::vector<Unit*> selectedEvents;
-    Unit::onUnitSelectedE.Add(this, [&](Unit* u) { selectedEvents.push_back(u); });
+    Unit::onUnitSelectedE.Add(Probe(), [&](Unit* u) { selectedEvents.push_back(u); });
 
     EnterUnit(3, TT::AllUnit);
     GridManager::ClearTargetMode();
@@ -209,8 +206,8 @@ TEST_F(TargetModeTest, AreaPreviewColoursWalkableTilesOfTheAreaAndClearsBackToRa
     Tile* src = caster_->tile.get();
     std::vector<Tile*> hovered;
     int exitsPreview = 0;
-    GridManager::onHoverCompetenceTileE.Add(this, [&](Tile* t) { hovered.push_back(t); });
-    GridManager::onExitCompetenceTileE.Add(this, [&] { exitsPreview++; });
+    GridManager::onHoverCompetenceTileE.Add(Probe(), [&](Tile* t) { hovered.push_back(t); });
+    GridManager::onExitCompetenceTileE.Add(Probe(), [&] { exitsPreview++; });
     GridManager::AbilityTargetMode(src, 4, 2, TT::AnyFriendlyUnit, [](Tile*) {}, true);
     Tile* target = nullptr;
     for (const auto& t : gm_->targetModeTileList)

@@ -256,7 +256,7 @@ TEST_F(TileTest, TerrainEffectsShowTheirNameAndCountDownInRounds) {
     Make({.type = _TileType::Square, .width = 3, .length = 3});
     EffectTracker* tracker = engine::CreateObject("EffectTracker")->AddComponent<EffectTracker>();
     std::vector<std::string> texts;
-    TextOverlay::onTextOverlayE.Add(tracker, [&texts](const TextOverlay& o) { texts.push_back(o.msg); });
+    TextOverlay::onTextOverlayE.Add(Probe(), [&texts](const TextOverlay& o) { texts.push_back(o.msg); });
     Tile* t = At(1, 1);
 
     Effect flash;

@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
+#include "support/EventProbe.h"
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"
 #include "units/TextOverlay.h"
@@ -51,33 +52,13 @@ struct BattleSpec {
     _TileType type = _TileType::Square;
 };
 
-// Every static event and counter of the battle, back to a fresh process.
+// Every static counter and field of the battle, back to a fresh process. The static events need no clearing:
+// tests subscribe through the scene's probe, so their handlers go with the scene.
 inline void ResetBattleStatics() {
-    GameControl::onGameMessageE.Clear();
-    GameControl::onGameStartE.Clear();
-    GameControl::onIterateTurnE.Clear();
-    GameControl::onGameOverE.Clear();
-    GameControl::onFinDuTourE.Clear();
-    GameControl::onIntroBatailleE.Clear();
     GameControl::gamePhase = _GamePhase::Initialization;
     GameControl::selectedUnit.reset();
-    TurnControl::onDebutDuTourE.Clear();
     TurnControl::actionInProgress = 0;
     TurnControl::counterInProgress = 0;
-    FactionManager::onUnitDeploymentPhaseE.Clear();
-    FactionManager::onUnitDeployedE.Clear();
-    FactionManager::onInsertUnitE.Clear();
-    FactionManager::onIntroBatailleFactionManagerE.Clear();
-    FactionManager::onFINE.Clear();
-    FactionManager::onHoverAttackableTileE2.Clear();
-    Unit::onUnitDestroyedE.Clear();
-    Unit::onUnitSuppE.Clear();
-    Unit::onUnitSelectedE.Clear();
-    Unit::OnUnitProcessEffectsE.Clear();
-    AIManager::onUnitSuppE.Clear();
-    Campagne1_Bataille_7_script::onUnitSuppE.Clear();
-    PerkManager::onPerkCurrencyE.Clear();
-    TextOverlay::onTextOverlayE.Clear();
     CameraControl::CameraOccupe = false;
     Data::ClearLoadData();
     Data::ClearEndData();
@@ -172,24 +153,29 @@ class BattleTest : public ::testing::Test {
 
     // Records the battle's events by name, in the order they are raised.
     void Record() {
-        GameControl::onIntroBatailleE.Add(this, [this] { events_.push_back("intro"); });
-        GameControl::onGameStartE.Add(this, [this] {
+        GameControl::onIntroBatailleE.Add(Probe(), [this] { events_.push_back("intro"); });
+        GameControl::onGameStartE.Add(Probe(), [this] {
             events_.push_back(GameControl::GetGamePhase() == _GamePhase::Play ? "start(play)" : "start");
         });
-        GameControl::onIterateTurnE.Add(this, [this] { events_.push_back("iterate"); });
-        GameControl::onFinDuTourE.Add(this, [this] { events_.push_back("finDuTour"); });
-        GameControl::onGameMessageE.Add(this, [this](const std::string& m) { events_.push_back("message:" + m); });
-        GameControl::onGameOverE.Add(this, [this](int w) {
+        GameControl::onIterateTurnE.Add(Probe(), [this] { events_.push_back("iterate"); });
+        GameControl::onFinDuTourE.Add(Probe(), [this] { events_.push_back("finDuTour"); });
+        GameControl::onGameMessageE.Add(Probe(), [this](const std::string& m) { events_.push_back("message:" + m); });
+        GameControl::onGameOverE.Add(Probe(), [this](int w) {
             events_.push_back("gameOver:" + std::to_string(w) +
                               (GameControl::GetGamePhase() == _GamePhase::Over ? "" : "(not over)"));
         });
-        TurnControl::onDebutDuTourE.Add(this, [this] {
+        TurnControl::onDebutDuTourE.Add(Probe(), [this] {
             events_.push_back("debut:" + std::to_string(FactionManager::GetSelectedFactionID()));
         });
-        FactionManager::onFINE.Add(this, [this](int w) { events_.push_back("fin:" + std::to_string(w)); });
+        FactionManager::onFINE.Add(Probe(), [this](int w) { events_.push_back("fin:" + std::to_string(w)); });
     }
 
+    // The owner of the test's subscriptions to static events.
+    testing_support::EventProbe* Probe() { return probe_.Get(); }
+
+    testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
+    testing_support::EventProbes probe_;
     GameControl* gc_ = nullptr;
     FactionManager* fm_ = nullptr;
     GridManager* gm_ = nullptr;

@@ -14,8 +14,9 @@ namespace {
 class BattleSceneTest : public BattleTest {
   protected:
     void Load() {
-        Record();
         ASSERT_TRUE(engine_.scenes().LoadNow("BatailleTest"));
+        // After the load, on the new scene's probe: the load itself raises none of them.
+        Record();
         gc_ = GameControl::instance.get();
         fm_ = FactionManager::GetInstance();
         ASSERT_NE(gc_, nullptr);

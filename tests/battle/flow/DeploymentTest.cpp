@@ -20,7 +20,6 @@ class DeploymentTest : public BattleTest {
   protected:
     DeploymentTest() { engine::InputFeed::Reset(); }
     ~DeploymentTest() override {
-        GridManager::OnHoverTileE.Clear();
         GridManager::instance.reset();
         FactionManager::instance.reset();
         engine::InputFeed::Reset();
@@ -38,12 +37,12 @@ class DeploymentTest : public BattleTest {
         At(3, 0)->deployAreaID = 2;
         At(3, 1)->deployAreaID = 2;
         FactionManager::onUnitDeploymentPhaseE.Add(
-            this, [this](bool start) { events_.push_back(start ? "phase:start" : "phase:end"); });
-        FactionManager::onUnitDeployedE.Add(this, [this](Unit* u) {
+            Probe(), [this](bool start) { events_.push_back(start ? "phase:start" : "phase:end"); });
+        FactionManager::onUnitDeployedE.Add(Probe(), [this](Unit* u) {
             events_.push_back(u ? "deployed:unit" : "deployed");
         });
-        FactionManager::onIntroBatailleFactionManagerE.Add(this, [this] { events_.push_back("introFM"); });
-        GameControl::onIntroBatailleE.Add(this, [this] { events_.push_back("intro"); });
+        FactionManager::onIntroBatailleFactionManagerE.Add(Probe(), [this] { events_.push_back("introFM"); });
+        GameControl::onIntroBatailleE.Add(Probe(), [this] { events_.push_back("intro"); });
         rig_ = std::make_unique<TapRig>();
         ASSERT_TRUE(RunUntil([] { return GameControl::GetGamePhase() == _GamePhase::UnitDeployment; }));
     }

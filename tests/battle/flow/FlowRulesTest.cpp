@@ -28,7 +28,7 @@ TEST_F(BattleTest, SceneValuesStayWhenTheRulesAssetIsNotUsed) {
 TEST_F(BattleTest, ManualDeploymentOpensItsPhaseAQuarterSecondAfterTheStart) {
     Record();
     bool opened = false;
-    FactionManager::onUnitDeploymentPhaseE.Add(this, [&opened](bool start) { opened = start; });
+    FactionManager::onUnitDeploymentPhaseE.Add(Probe(), [&opened](bool start) { opened = start; });
     BattleSpec spec = kDuel;
     spec.manualDeployment = true;
     Build(spec);
@@ -60,7 +60,7 @@ TEST_F(BattleTest, SelectingAPlayerUnitAnnouncesItAndAComputerUnitClearsTheSelec
     Build(kDuel);
     StartPlay();
     std::vector<Unit*> announced;
-    Unit::onUnitSelectedE.Add(this, [&announced](Unit* u) { announced.push_back(u); });
+    Unit::onUnitSelectedE.Add(Probe(), [&announced](Unit* u) { announced.push_back(u); });
     Unit* bowman = UnitsOf(0)[1];
     GameControl::SelectUnit(bowman->tile.get());
     EXPECT_EQ(GameControl::selectedUnit.get(), bowman);
@@ -108,7 +108,7 @@ TEST_F(BattleTest, AUnitJoiningThePlayersSideIsPlayerControlled) {
     Unit* u = engine::Instantiate("Units/Horseman")->GetComponent<Unit>();
     u->isAIUnit = true;
     std::vector<Unit*> inserted;
-    FactionManager::onInsertUnitE.Add(this, [&inserted](Unit* v) { inserted.push_back(v); });
+    FactionManager::onInsertUnitE.Add(Probe(), [&inserted](Unit* v) { inserted.push_back(v); });
     FactionManager::InsertUnit(u, 0);
     EXPECT_FALSE(u->isAIUnit);
     EXPECT_EQ(u->factionID, 0);
@@ -163,9 +163,9 @@ TEST_F(BattleTest, TheToolboxWakesASleepingUnit) {
     u->ApplyEffect(sleep);
     u->sommeil = true;
     std::vector<Unit*> woken;
-    SupportBatailles::onUnitReveilleeE.Add(this, [&woken](Unit* v) { woken.push_back(v); });
+    SupportBatailles::onUnitReveilleeE.Add(Probe(), [&woken](Unit* v) { woken.push_back(v); });
     support->ReveilSommeil(u);
-    SupportBatailles::onUnitReveilleeE.Remove(this);
+    SupportBatailles::onUnitReveilleeE.Remove(Probe());
     EXPECT_FALSE(u->sommeil);
     EXPECT_EQ(u->stunned, 0);
     EXPECT_TRUE(u->effectList.empty());

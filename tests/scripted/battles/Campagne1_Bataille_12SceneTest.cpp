@@ -30,6 +30,7 @@
 #include "platform/ui/UiTest.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 #include "ui/UnitOverlay.h"
 #include "ui/panels/UIGameOver.h"
@@ -52,21 +53,20 @@ class Bataille12SceneTest : public ::testing::Test {
     Bataille12SceneTest() {
         RegisterGameComponents();
         battle_test::ResetBattleStatics();
-        SupportBatailles::onFinStoryTellingE.Clear();
         engine::InputFeed::Reset();
         engine::Time::SetTimeScale(1.0f);
         SolidPlayerPrefs::SetString("Langue", "english");
         Localisation::ChargementLangue();
         engine::Random::InitState(12);
-        GameControl::onGameOverE.Add(this, [this](int w) { winners_.push_back(w); });
         EXPECT_TRUE(engine_.scenes().LoadNow("Campagne1_Bataille_12"));
+        // On the loaded scene's probe; the battle ends frames later.
+        GameControl::onGameOverE.Add(probe_.Get(), [this](int w) { winners_.push_back(w); });
         engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
         sb_ = grid->GetComponent<SupportBatailles>();
         script_ = grid->GetComponent<Campagne1_Bataille_12_script>();
     }
     ~Bataille12SceneTest() override {
         battle_test::ResetBattleStatics();
-        SupportBatailles::onFinStoryTellingE.Clear();
         engine::InputFeed::Reset();
         engine::Time::SetTimeScale(1.0f);
     }
@@ -248,7 +248,9 @@ class Bataille12SceneTest : public ::testing::Test {
     }
 
     testing_support::ScopedUserData user_;
+    testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
+    testing_support::EventProbes probe_;
     SupportBatailles* sb_ = nullptr;
     Campagne1_Bataille_12_script* script_ = nullptr;
     std::vector<int> winners_;

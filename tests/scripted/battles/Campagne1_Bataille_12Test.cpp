@@ -18,6 +18,7 @@
 #include "platform/ui/UiTest.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 
 namespace {
@@ -31,21 +32,20 @@ class Bataille12Test : public ::testing::Test {
     Bataille12Test() {
         RegisterGameComponents();
         battle_test::ResetBattleStatics();
-        SupportBatailles::onFinStoryTellingE.Clear();
         engine::InputFeed::Reset();
         engine::Time::SetTimeScale(1.0f);
         SolidPlayerPrefs::SetString("Langue", "english");
         Localisation::ChargementLangue();
         engine::Random::InitState(12);
-        GameControl::onGameStartE.Add(this, [this] { ++starts_; });
-        GameControl::onGameOverE.Add(this, [this](int w) { winners_.push_back(w); });
         EXPECT_TRUE(engine_.scenes().LoadNow("Campagne1_Bataille_12"));
+        // On the loaded scene's probe; the battle starts in a later frame.
+        GameControl::onGameStartE.Add(probe_.Get(), [this] { ++starts_; });
+        GameControl::onGameOverE.Add(probe_.Get(), [this](int w) { winners_.push_back(w); });
         sb_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<SupportBatailles>();
         script_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<Campagne1_Bataille_12_script>();
     }
     ~Bataille12Test() override {
         battle_test::ResetBattleStatics();
-        SupportBatailles::onFinStoryTellingE.Clear();
         engine::InputFeed::Reset();
     }
 
@@ -109,7 +109,9 @@ class Bataille12Test : public ::testing::Test {
     void Kill(Unit* u) { u->ApplyDamage(u->HP + 100, false); }
 
     testing_support::ScopedUserData user_;
+    testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
+    testing_support::EventProbes probe_;
     SupportBatailles* sb_ = nullptr;
     Campagne1_Bataille_12_script* script_ = nullptr;
     int starts_ = 0;

@@ -12,16 +12,16 @@ namespace {
 class BlankScriptTest : public KitBattleTest {
   protected:
     explicit BlankScriptTest(const char* scene = "HookBattle") : KitBattleTest(scene) {
-        GameControl::onGameStartE.Add(this, [this] { ++starts_; });
-        GameControl::onGameOverE.Add(this, [this](int w) { winners_.push_back(w); });
+        GameControl::onGameStartE.Add(Probe(), [this] { ++starts_; });
+        GameControl::onGameOverE.Add(Probe(), [this](int w) { winners_.push_back(w); });
         script_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<Campagne1_Bataille_vierge_script>();
     }
     // Runs frames of 1/100 s until the player's turn begins; false when it does not within the budget.
     bool UntilPlayerTurnBegins(double budget = 5) {
         bool begun = false;
-        TurnControl::onDebutDuTourE.Add(this, [&begun] { begun = begun || FactionManager::IsPlayerTurn(); });
+        TurnControl::onDebutDuTourE.Add(Probe(), [&begun] { begun = begun || FactionManager::IsPlayerTurn(); });
         for (int i = 0; i < static_cast<int>(budget * 100) && !begun; ++i) Step(1, 0.01);
-        TurnControl::onDebutDuTourE.Remove(this);
+        TurnControl::onDebutDuTourE.Remove(Probe());
         return begun;
     }
 

@@ -28,10 +28,6 @@ class BattleHudTest : public CombatTest {
     static constexpr const char* kBarre = "Vyrn_HexGrid/UIObject/MainCanvas/AbilityButtons_Unit/AnchorBottom/BarreCompetences/";
 
     BattleHudTest() { SolidPlayerPrefs::SetString("Langue", "english"); }
-    ~BattleHudTest() override {
-        Unit::onTurnBackTimeUIE.Clear();
-        AbilityManagerFaction::onClearSelectedAbilityE.Clear();
-    }
 
     // The scene, played up to the player's first turn with the gate clear.
     void Play(const std::string& scene = "Bataille_Test") {

@@ -50,14 +50,13 @@ class UIAbilityButtonUnitTest : public BattleHudTest {
                  {495, "Push"}, {496, "Pushes back"}})
             Localisation::Ltxt.Set(slot, text);
     }
-    ~UIAbilityButtonUnitTest() override { UIAbilityButtonUnit::onAbilityButtonClickHandlerE.Clear(); }
 
     void Start(const std::string& scene = "Bataille_Test") {
         Play(scene);
         bar_ = engine::FindObjectOfType<UIAbilityButtonUnit>();
         ASSERT_NE(bar_, nullptr);
         unit_ = UnitsOf(0).at(0);
-        UIAbilityButtonUnit::onAbilityButtonClickHandlerE.Add(this, &UIAbilityButtonUnitTest::Clicked);
+        UIAbilityButtonUnit::onAbilityButtonClickHandlerE.Add(Probe(), [this](int id) { Clicked(id); });
     }
 
     void Give(const std::vector<Ab>& abilities, std::vector<bool Unit::*> traits = {}) {

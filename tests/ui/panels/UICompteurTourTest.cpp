@@ -27,14 +27,8 @@ struct Limits {
 
 class UICompteurTourTest : public BattleTest {
   protected:
-    UICompteurTourTest() {
-        engine::AudioBackend::SetCurrent(&audio_);
-        UICompteurTour::onFINuiccE.Clear();
-    }
-    ~UICompteurTourTest() override {
-        engine::AudioBackend::SetCurrent(nullptr);
-        UICompteurTour::onFINuiccE.Clear();
-    }
+    UICompteurTourTest() { engine::AudioBackend::SetCurrent(&audio_); }
+    ~UICompteurTourTest() override { engine::AudioBackend::SetCurrent(nullptr); }
 
     // Two factions, the player first; the counter and the sound bank from the game's templates.
     void Start(const Limits& l) {
@@ -50,8 +44,8 @@ class UICompteurTourTest : public BattleTest {
         c_->LimiteTemps = l.temps;
         c_->Temps = l.temps_s;
         c_->DureeAnnonce = l.annonce;
-        UICompteurTour::onFINuiccE.Add(this, [this](int winner) { fin_.push_back(winner); });
-        GameControl::onFinDuTourE.Add(this, [this] { ++endTurns_; });
+        UICompteurTour::onFINuiccE.Add(Probe(), [this](int winner) { fin_.push_back(winner); });
+        GameControl::onFinDuTourE.Add(Probe(), [this] { ++endTurns_; });
         StartPlay();
     }
 
@@ -114,7 +108,6 @@ TEST_F(UICompteurTourTest, EndOfTurnSequencesCountGameTurnsAndEnforceTheLimit) {
 
         engine::Scene::Current()->UnloadAll();
         ResetBattleStatics();
-        UICompteurTour::onFINuiccE.Clear();
         fin_.clear();
     }
 }

@@ -74,7 +74,7 @@ class UIUnitDeploymentTest : public battle_test::BattleTest {
         Frames(1);
         Build(spec);
         ASSERT_TRUE(RunUntil([] { return UIUnitDeployment::isOn; }));
-        FactionManager::onIntroBatailleFactionManagerE.Add(this, [this] { ++intros_; });
+        FactionManager::onIntroBatailleFactionManagerE.Add(Probe(), [this] { ++intros_; });
     }
     std::string Slots() const {
         std::string s;

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/NullAudioBackend.h"
 #include "platform/Scene.h"
+#include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 #include "support/TestAssets.h"
 #include "ui/widgets/UIsonImmediat.h"
@@ -41,12 +42,10 @@ class UIsonsTest : public ::testing::Test {
         RegisterGameComponents();
         AudioClip::ClearCache();
         AudioBackend::SetCurrent(&audio_);
-        GameControl::onGameOverE.Clear();
     }
     ~UIsonsTest() override {
         AudioBackend::SetCurrent(nullptr);
         AudioClip::ClearCache();
-        GameControl::onGameOverE.Clear();
     }
 
     // Loads the scene and runs its first frame; the music source, or null.
@@ -62,6 +61,7 @@ class UIsonsTest : public ::testing::Test {
     testing_support::TempDir dir_;
     testing_support::ScopedAssetDir assets_;
     NullAudioBackend audio_;
+    testing_support::SubscriptionCheck subscriptions_;
     Engine engine_;
 };
 
