@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/Application.h"
 #include "platform/PrefStore.h"
 #include "support/RunProcess.h"
@@ -44,10 +41,7 @@ TEST(ApplicationTest, ParsesTheCommandLine) {
 TEST(ApplicationTest, HeadlessRunStopsAfterItsFramesAndLogsToTheDataFolder) {
     testing_support::TempDir dir;
     EXPECT_EQ(testing_support::RunGame({"--headless", "--frames", "3", "--data-dir", dir.path().string()}), 0);
-    std::ifstream log(dir.path() / "norvane.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    EXPECT_NE(text.str().find("Norvane stopping"), std::string::npos);
+    EXPECT_NE(testing_support::GameLog(dir.path()).find("Norvane stopping"), std::string::npos);
 
     EXPECT_EQ(testing_support::RunGame({"--headless", "--frames", "3", "--scene", "NoSuchScene", "--data-dir",
                                         dir.path().string()}),
@@ -64,10 +58,7 @@ TEST(ApplicationTest, ASceneAskedForRunsAfterTheLaunchStartUp) {
     ASSERT_EQ(testing_support::RunGame({"--headless", "--frames", "3", "--scene", "BatailleTest", "--data-dir",
                                         dir.path().string()}),
               0);
-    std::ifstream log(dir.path() / "norvane.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    const std::string lines = text.str();
+    const std::string lines = testing_support::GameLog(dir.path());
     const auto splash = lines.find("Scene '_SplashMobile' loaded");
     const auto battle = lines.find("Scene 'BatailleTest' loaded");
     ASSERT_NE(splash, std::string::npos);
@@ -81,13 +72,6 @@ TEST(ApplicationTest, ASceneAskedForRunsAfterTheLaunchStartUp) {
 
 namespace {
 
-std::string ReadLog(const testing_support::TempDir& dir) {
-    std::ifstream log(dir.path() / "norvane.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    return text.str();
-}
-
 // A battle the computer plays can hang: the run gives up after its frames with status 3.
 TEST(ApplicationTest, ABattleWithoutAWinnerStopsAfterItsFramesWithStatus3) {
     testing_support::TempDir dir;
@@ -95,7 +79,7 @@ TEST(ApplicationTest, ABattleWithoutAWinnerStopsAfterItsFramesWithStatus3) {
     EXPECT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--frames", "600", "--scene", "BatailleTest",
                                         "--data-dir", dir.path().string()}),
               3);
-    const std::string log = ReadLog(dir);
+    const std::string log = testing_support::GameLog(dir.path());
     EXPECT_NE(log.find("No winner after 600 frames"), std::string::npos);
     EXPECT_NE(log.find("Norvane stopping"), std::string::npos);
 }
@@ -106,7 +90,7 @@ TEST(ApplicationTest, ABattlePlayedByTheComputerStopsAfterItsWinnerWithWhatTheEn
     ASSERT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", "3", "--scene", "GameOverSmoke",
                                         "--data-dir", dir.path().string()}),
               0);
-    const std::string log = ReadLog(dir);
+    const std::string log = testing_support::GameLog(dir.path());
     const auto winner = log.find("Winner: ");
     ASSERT_NE(winner, std::string::npos);
     EXPECT_NE(log.find("Norvane stopping", winner), std::string::npos);

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,18 +190,11 @@ TEST_F(ClickJourneyTest, TheNextNameIsLookedForInTheSceneTheClickLoaded) {
     EXPECT_EQ(Logged(), (std::vector<std::string>{"Clicked Go", "Clicked Onward"}));
 }
 
-std::string LogOf(const testing_support::TempDir& dir) {
-    std::ifstream in(dir.path() / "norvane.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(ClickJourneyProcessTest, AJourneyClicksTheMainMenuAndEndsOnItsOwn) {
     testing_support::TempDir dir;
     EXPECT_EQ(testing_support::RunGame({"--headless", "--click", "Button_Options", "--data-dir", dir.path().string()}),
               0);
-    const std::string log = LogOf(dir);
+    const std::string log = testing_support::GameLog(dir.path());
     EXPECT_NE(log.find("Clicked Button_Options"), std::string::npos) << log;
     EXPECT_NE(log.find("Norvane stopping"), std::string::npos);
 }
@@ -212,7 +204,7 @@ TEST(ClickJourneyProcessTest, ATargetNeverFoundExitsThree) {
     EXPECT_EQ(testing_support::RunGame({"--headless", "--frames", "120", "--click", "Button_Options", "--click",
                                         "Button_Nowhere", "--data-dir", dir.path().string()}),
               3);
-    const std::string log = LogOf(dir);
+    const std::string log = testing_support::GameLog(dir.path());
     EXPECT_NE(log.find("Click target Button_Nowhere not found"), std::string::npos) << log;
 }
 

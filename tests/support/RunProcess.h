@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,14 @@ extern char** environ;
 namespace testing_support {
 
 inline std::string GameBinary() { return std::string(NORVANE_TEST_BINARY_DIR) + "/norvane"; }
+
+// The log a run of the game wrote into its data folder.
+inline std::string GameLog(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "norvane.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 inline int RunGame(const std::vector<std::string>& args) {
     std::string bin = GameBinary();
