@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameComponents.h"
+#include "bench/BenchGoals.h"
 #include "battle/ai/AIManager.h"
 #include "battle/board/GridManager.h"
 #include "battle/board/Tile.h"
@@ -117,8 +118,16 @@ void BM_WholeBattleComputerAgainstComputer(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["peak_KiB"] = static_cast<double>(PeakKiB());
 }
-BENCHMARK(BM_WholeBattleComputerAgainstComputer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeBattleComputerAgainstComputer)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_goals::RunWithGoals(
+        argc, argv, {{"BM_WholeBattleComputerAgainstComputer", 200, "ms"}},
+        [](const bench_goals::Goal&, const bench_goals::GoalReporter::Figure& f) {
+            const auto frames = f.counters.find("frames");
+            if (frames != f.counters.end() && frames->second > 0)
+                std::printf("  that is %.2f us CPU a frame over %.0f frames\n", f.cpu / frames->second, frames->second);
+        });
+}

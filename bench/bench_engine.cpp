@@ -1,11 +1,10 @@
 // Engine core figures: an empty frame over many objects, event raises, and many waiting routines.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/BenchGoals.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Log.h"
@@ -59,41 +58,8 @@ void BM_Frame10000TimerRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame10000TimerRoutines);
 
-struct Goal {
-    const char* name;
-    double microseconds;
-};
-constexpr Goal kGoals[] = {{"BM_EmptyFrame1000Objects", 5.0}};
-
-// Keeps each median so that the goals can be printed after the table.
-class GoalReporter : public benchmark::ConsoleReporter {
-  public:
-    struct Figure {
-        double cpu;
-        double wall;
-    };
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                figures[r.run_name.function_name] = {r.GetAdjustedCPUTime(), r.GetAdjustedRealTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, Figure> figures;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const Goal& goal : kGoals) {
-        const auto it = reporter.figures.find(goal.name);
-        if (it == reporter.figures.end()) continue;
-        const bool met = it->second.cpu <= goal.microseconds;
-        std::printf("%s %.2f us CPU (%.2f us wall) a frame, goal at most %.0f us: %s\n", goal.name, it->second.cpu,
-                    it->second.wall, goal.microseconds, met ? "met" : "FALLS SHORT");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench_goals::RunWithGoals(argc, argv, {{"BM_EmptyFrame1000Objects", 5.0, "us"}});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGoals.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -138,4 +139,6 @@ BENCHMARK(BM_RenderBoardWithChangingLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_goals::RunWithGoals(argc, argv, {{"BM_RenderBoard30x30_40Tokens_150Labels", 8, "ms"}});
+}
