@@ -11,7 +11,6 @@
 #include <boost/graph/astar_search.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <new>
 #include <string>
@@ -209,20 +208,20 @@ std::string Show(const std::vector<int>& path) {
     return "[" + out + "]";
 }
 
-// One search of the fast path-finder against the plain one: the full tile sequence and the walkable distance.
+// One search of the path-finder against the plain one: the full tile sequence and the walkable distance.
 bool SameAsReference(board_test::ReferenceAStar& reference, Tile* from, Tile* to, const std::string& what) {
     const std::vector<int> fast = Indices(AStar::SearchWalkableTile(from, to));
     const std::vector<int> plain = Indices(reference.Search(from, to));
     if (fast != plain) {
-        std::printf("path check FAILED (%s): path %s, the plain search gives %s\n", what.c_str(), Show(fast).c_str(),
-                    Show(plain).c_str());
+        std::printf("path check FAILED (%s): path %s, the plain search gives %s\n", what.c_str(),
+                    Show(fast).c_str(), Show(plain).c_str());
         return false;
     }
     const int distance = AStar::GetDistance(from, to);
     const int plainDistance = reference.Distance(from, to);
     if (distance != plainDistance) {
-        std::printf("path check FAILED (%s): distance %d, the plain search gives %d\n", what.c_str(), distance,
-                    plainDistance);
+        std::printf("path check FAILED (%s): distance %d, the plain search gives %d\n", what.c_str(),
+                    distance, plainDistance);
         return false;
     }
     return true;
@@ -251,7 +250,8 @@ bool CheckPaths() {
             const TileList& links = t->aStar->neighbourList();
             if (engine::Random::Range(0, 10) == 0 && !links.empty())
                 t->aStar->DisconnectNeighbour(
-                    links[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(links.size())))].get());
+                    links[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(links.size())))]
+                        .get());
         }
         for (int pair = 0; pair < 5; ++pair) {
             Tile* from = tiles[static_cast<std::size_t>(engine::Random::Range(0, count))].get();
@@ -264,7 +264,8 @@ bool CheckPaths() {
         }
     }
     b.Regrid();
-    std::printf("path check: %d paths and distances on the 30 x 30 hex board match the plain search\n", checked);
+    std::printf("path check: %d paths and distances on the 30 x 30 hex board match the plain search\n",
+                checked);
     return true;
 }
 
@@ -283,7 +284,9 @@ void Register() {
                 ->MinWarmUpTime(0.1)
                 ->MinTime(0.2)
                 ->Repetitions(9)
-                ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+                // The fastest run beside the median: on a busy machine, the closest to the search alone.
+                ->ComputeStatistics(
+                    "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
                 ->ReportAggregatesOnly(true);
     }
 }
@@ -327,10 +330,11 @@ int main(int argc, char** argv) {
         const bool ratioMet = ratio <= kGoalRatio;
         if (!timeMet) fallShort.push_back(std::string(name) + " time");
         if (!ratioMet) fallShort.push_back(std::string(name) + " ratio");
-        std::printf("  %-12s ours %7.2f us (goal <= %.0f us: %s), astar_search %7.2f us, ours / peer %.2f "
-                    "(goal <= %.2f: %s)\n",
-                    name, ours->second, kGoalMicros, timeMet ? "met" : "FALLS SHORT", peer->second, ratio,
-                    kGoalRatio, ratioMet ? "met" : "FALLS SHORT");
+        std::printf(
+            "  %-12s ours %7.2f us (goal <= %.0f us: %s), astar_search %7.2f us, ours / peer %.2f "
+            "(goal <= %.2f: %s)\n",
+            name, ours->second, kGoalMicros, timeMet ? "met" : "FALLS SHORT", peer->second, ratio, kGoalRatio,
+            ratioMet ? "met" : "FALLS SHORT");
     }
     std::printf("  worst case %.2f us (goal <= %.0f us: %s)\n", worst, kGoalMicros,
                 worst <= kGoalMicros ? "met" : "FALLS SHORT");

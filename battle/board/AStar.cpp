@@ -186,7 +186,8 @@ bool GridNeighbour(const Slot& a, const Slot& b) {
 
 // The scoring step, shared by the search loop and TileAStar::ProcessWalkableNeighbour.
 template <bool openTarget>
-void ScoreFrom(Arena& a, std::uint32_t current, std::uint32_t dest, const engine::Vector3& target, float invStep) {
+void ScoreFrom(Arena& a, std::uint32_t current, std::uint32_t dest, const engine::Vector3& target,
+               float invStep) {
     const std::uint32_t* first = a.linkIds.data() + a.linkStart[current];
     const std::uint32_t* last = a.linkIds.data() + a.linkStart[current + 1];
     const float g = a.nodes[current].g + 1;
@@ -302,8 +303,8 @@ AStar::NodeView AStar::View(std::uint32_t id) {
     Arena& a = TheArena();
     const Node& n = a.nodes[id];
     if (!Stamped(a, n)) return {_AStarListState::Unassigned, nullptr, 0, 0, 0};
-    return {static_cast<_AStarListState>(n.mark & kStateMask), n.parent == kNone ? nullptr : a.tiles[n.parent],
-            n.g, n.h, F(n)};
+    return {static_cast<_AStarListState>(n.mark & kStateMask),
+            n.parent == kNone ? nullptr : a.tiles[n.parent], n.g, n.h, F(n)};
 }
 
 void AStar::Score(std::uint32_t id, Tile* target) {

@@ -244,7 +244,9 @@ TEST_F(AStarTest, FastSearchMatchesThePlainSearchWithWallsAndObstacles) {
     const Kind kinds[] = {
         {"hex", {.type = _TileType::Hex, .width = 12, .length = 11}, 12},
         {"square", {.type = _TileType::Square, .width = 11, .length = 10}, 12},
-        {"square with diagonals", {.type = _TileType::Square, .width = 11, .length = 10, .diagonal = true}, 12},
+        {"square with diagonals",
+         {.type = _TileType::Square, .width = 11, .length = 10, .diagonal = true},
+         12},
         {"hex 30 x 30", {.type = _TileType::Hex, .width = 30, .length = 30}, 2},
     };
     engine::Random::InitState(77);
@@ -261,8 +263,10 @@ TEST_F(AStarTest, FastSearchMatchesThePlainSearchWithWallsAndObstacles) {
                 const TileList& links = t->aStar->neighbourList();
                 if (engine::Random::Range(0, 5) == 0 && !links.empty()) {
                     Tile* n = links[static_cast<std::size_t>(
-                                        engine::Random::Range(0, static_cast<int>(links.size())))].get();
-                    t->wallList.emplace_back(Utilities::Vector2ToAngle((n->GetPos() - t->GetPos()).xz()), nullptr);
+                                        engine::Random::Range(0, static_cast<int>(links.size())))]
+                                  .get();
+                    t->wallList.emplace_back(Utilities::Vector2ToAngle((n->GetPos() - t->GetPos()).xz()),
+                                             nullptr);
                     t->InitWall();
                     ++walls;
                 }
@@ -277,7 +281,8 @@ TEST_F(AStarTest, FastSearchMatchesThePlainSearchWithWallsAndObstacles) {
                 Tile* origin = Tiles()[static_cast<std::size_t>(engine::Random::Range(0, count))].get();
                 Tile* dest = Tiles()[static_cast<std::size_t>(engine::Random::Range(0, count))].get();
                 origin->unit = nullptr;
-                ASSERT_EQ(Indices(AStar::SearchWalkableTile(origin, dest)), Indices(reference.Search(origin, dest)))
+                ASSERT_EQ(Indices(AStar::SearchWalkableTile(origin, dest)),
+                          Indices(reference.Search(origin, dest)))
                     << "board " << board << ", pair " << pair;
                 ASSERT_EQ(AStar::GetDistance(origin, dest), reference.Distance(origin, dest))
                     << "board " << board << ", pair " << pair;
