@@ -4,17 +4,16 @@
 set -euo pipefail
 build="${1:-build-sanitize}"
 jobs="${2:-$(nproc)}"
-here="$(cd "$(dirname "$0")" && pwd)"
 logs="$(cd "$build" && pwd)/sanitizer-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# Tests send the game's error output to /dev/null, so reports go to files too; a code of its own keeps a finding
-# from passing for a failure the test expects.
+# Tests send the game's error output to /dev/null, so address and leak reports go to files; a code of its own
+# keeps any finding (undefined behaviour too, whose report stays on standard error) from passing for a failure
+# the test expects.
 common="halt_on_error=1:print_stacktrace=1:exitcode=86:log_path=$logs/report"
 export ASAN_OPTIONS="$common:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="$common"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" -LE display) || status=$?

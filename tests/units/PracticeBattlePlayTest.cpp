@@ -48,7 +48,7 @@ TEST_F(PracticeBattlePlayTest, BannersAbilitiesTheBallistaAndARewindPlayThroughT
     ASSERT_TRUE(RunUntil([] { return FactionManager::IsPlayerTurn() && TurnControl::ClearToProceed(); }, 2000));
 
     // The ballista control, aimed at a computer unit.
-    Unit* target = UnitsOf(1).at(0);
+    engine::Ref<Unit> target = UnitsOf(1).at(0);
     float hp = target->HP;
     ASSERT_EQ(AbilityManagerFaction::SelectAbility(4), "");
     GridManager::OnTileCursorDown(target->tile.get());
@@ -65,7 +65,12 @@ TEST_F(PracticeBattlePlayTest, BannersAbilitiesTheBallistaAndARewindPlayThroughT
     machine->OnAbilityButton();
     GridManager::OnTileCursorDown(target->tile.get());
     RunFor(1);
-    EXPECT_FLOAT_EQ(target->HP, std::max(0.0f, hp - 6));
+    // A shot that kills leaves no unit behind to read.
+    if (hp > 6) {
+        EXPECT_FLOAT_EQ(target->HP, hp - 6);
+    } else {
+        EXPECT_FALSE(target);
+    }
     EXPECT_FALSE(machine->Dispo[0]);
     EXPECT_EQ(TurnControl::actionInProgress, 0);
 

@@ -321,11 +321,12 @@ TEST_F(WarMachineTest, TheBlastUnlocksItsAchievementOnlyInTheEighthStoryBattle) 
         Duel("Units/Militiaman", "Units/ExplosiveGoblin");
         MakeMachine(Machines_De_Guerre::EnumMachine::rien);
         Place(c_, 3, 3);
-        Unit* weak = SecondComputerUnit(4, 3);
+        // A reference, as the killed unit's object is gone by the time it is looked at.
+        engine::Ref<Unit> weak = SecondComputerUnit(4, 3);
         weak->HP = 8;
         c_->ApplyDamage(1000, false);
         RunFor(2);
-        EXPECT_TRUE(weak->IsDestroyed());
+        EXPECT_FALSE(weak);
         EXPECT_EQ(engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_43"), battle8);
         engine::Scene::Current()->UnloadAll(true);
         ResetBattleStatics();
