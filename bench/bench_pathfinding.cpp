@@ -6,13 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,33 +21,13 @@
 #include "battle/board/Tile.h"
 #include "battle/board/TileAStar.h"
 #include "battle/flow/GameControl.h"
+#include "bench/CountingAllocator.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "tests/battle/board/ReferenceAStar.h"
 #include "units/Unit.h"
-
-// Every allocation of the program is counted, so a search can be shown to allocate only its path.
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replacements pair malloc with free themselves; the compiler cannot see that across the two.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -107,7 +85,7 @@ void Ours(benchmark::State& state, Case c) {
     Board& b = Board::Get();
     b.Apply(c);
     std::size_t length = AStar::SearchWalkableTile(b.origin(), b.dest()).size();
-    const long long before = g_allocations.load();
+    const long long before = bench_alloc::count.load();
     for (auto _ : state) {
         TileList path = AStar::SearchWalkableTile(b.origin(), b.dest());
         benchmark::DoNotOptimize(path.data());
@@ -115,7 +93,7 @@ void Ours(benchmark::State& state, Case c) {
     }
     state.counters["path"] = static_cast<double>(length);
     state.counters["allocs_per_search"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_alloc::count.load() - before) / static_cast<double>(state.iterations());
 }
 
 using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,

@@ -3,16 +3,15 @@
 // the interface, so the kept draw list is checked every frame. Every heap allocation is counted.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <new>
 #include <string>
 
 #include "app/Application.h"
 #include "app/GameComponents.h"
+#include "bench/CountingAllocator.h"
 #include "foundation/Initialisation.h"
 #include "platform/Engine.h"
 #include "platform/InputFeed.h"
@@ -23,26 +22,6 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replacements pair malloc with free themselves; the compiler cannot see that across the two.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -106,10 +85,10 @@ void BM_Battle12IdleFrame(benchmark::State& state) {
         engine::InputFeed::MouseMove(at);
         for (int i = 0; i < 3; ++i) battle.engine.Step(kFrame);
     }
-    const long long before = g_allocations.load();
+    const long long before = bench_alloc::count.load();
     for (auto _ : state) battle.engine.Step(kFrame);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_alloc::count.load() - before) / static_cast<double>(state.iterations());
     state.counters["ui_items"] = static_cast<double>(items);
     state.SetLabel(mouse ? "still mouse" : "no pointer");
 }
