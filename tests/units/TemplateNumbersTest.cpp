@@ -47,7 +47,9 @@ class TemplateNumbersTest : public ::testing::Test {
                 ADD_FAILURE() << file << " does not load as a unit";
                 continue;
             }
-            templates_.push_back({file, u->prefabID, u->RefTexte, u->abilityIDList});
+            // The hero's level templates are his own kind, set at another level.
+            const std::string kind = file.substr(0, file.find("_Niveau"));
+            templates_.push_back({kind, u->prefabID, u->RefTexte, u->abilityIDList});
         }
     }
 
