@@ -356,12 +356,11 @@ void G::EnregistrementPrefsPersonnage() {
         engine::Log::Warning("Hero of level " + std::to_string(lvl) + " not saved: no such level");
         return;
     }
+    // Judged against the stored best level too: this scene's copy may be older than the store's.
     const std::string best = CleMeilleurNiveau();
     const int stored = SolidPlayerPrefs::HasKey(best) ? SolidPlayerPrefs::GetInt(best, MeilleurNiveau) : MeilleurNiveau;
-    if (lvl < stored) {
-        MeilleurNiveau = lvl;
-        SolidPlayerPrefs::SetInt(best, lvl);
-    }
+    if (lvl < MeilleurNiveau) MeilleurNiveau = lvl;
+    if (lvl < stored) SolidPlayerPrefs::SetInt(best, lvl);
     for (const Cle& k : Snapshot()) {
         const std::string key = CleSnapshot(lvl, k.suffix);
         if (k.entier) {
