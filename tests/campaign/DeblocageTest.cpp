@@ -129,6 +129,14 @@ TEST_F(DeblocageTest, Battle5GivesAbilityOneOnlyToAHeroWithoutIt) {
     }
 }
 
+TEST_F(DeblocageTest, WithoutAHeroTheProgressIsStillWrittenAndTheFaultLogged) {
+    Deblocage* d = engine::CreateObject("Victoire")->AddComponent<Deblocage>();
+    engine::LogCapture log;
+    EXPECT_EQ(d->ValidationBataille("Campagne1_Bataille_4"), 0);
+    EXPECT_EQ(SolidPlayerPrefs::GetInt("Campagne1", 0), 5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
 // A new campaign played from battle 1 to 13: the victory screen's hero and unlocking step, then the sheet
 // that pays each point back by giving up the first paid step it may.
 TEST_F(DeblocageTest, TheWholeCampaignLeavesTheHeroAtLevelOneWithTheStorysChanges) {
