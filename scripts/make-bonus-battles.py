@@ -184,7 +184,10 @@ def scene(n, spec, base):
     grid["components"].append({"type": "Campagne1_Bataille_Bonus_script", "fields": fields})
     for child in grid["children"]:
         if child["name"] == "GridManager":
-            child["components"][0]["fields"].update({"width": width, "length": length})
+            # The generated boulders and walls are the look of their full cover: the board's own cover
+            # obstacle is only its collider.
+            child["components"][0]["fields"].update({"width": width, "length": length,
+                                                     "obstacleHexF": "ScenePrefab/ObstacleHexCover"})
         elif child["name"] == "HexGrid":
             child["children"] = [tile(c, d, width, length) for c in range(width) for d in range(rows_in(c, length))]
     # No banner in a bonus battle: the kit's canvas as it is.

@@ -133,7 +133,8 @@ int BattlefieldGenerator::ChoisirParmi(const TileList& tiles) const {
 
 void BattlefieldGenerator::DefinitionObstacles(const std::vector<engine::TemplateRef>& family, int minObs,
                                                int maxObs, int NbrMaxAlts) {
-    if (family.empty()) return;
+    // Without its main obstacle a family has nothing to gather around.
+    if (family.empty() || family[0].empty()) return;
     const int count = engine::Random::Range(minObs, maxObs);
     const int size = static_cast<int>(family.size());
     for (int i = 0; i < count; ++i) {

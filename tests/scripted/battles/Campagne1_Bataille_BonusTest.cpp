@@ -28,6 +28,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "scripted/KitBattleFixture.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
 #include "support/EventProbe.h"
@@ -372,3 +373,44 @@ TEST_F(BonusBattleTest, EachBonusSceneLoadsWithItsNumberLanesAndAWalkablePathBet
 }
 
 }  // namespace
+
+namespace kit_test {
+namespace {
+
+class BonusFieldsTest : public KitBattleTest {
+  protected:
+    BonusFieldsTest() : KitBattleTest("Campagne1_Bataille_105") {}
+};
+
+TEST_F(BonusFieldsTest, EachMissingFieldIsOneErrorLineAndTheBattlePlaysWithoutTheStepsThatNeedIt) {
+    engine::LogCapture log;
+    ASSERT_TRUE(engine_.scenes().LoadNow("Campagne1_Bataille_105"));
+    sb_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<SupportBatailles>();
+    std::vector<std::string> missing;
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) missing.push_back(line.text);
+    const std::vector<std::string> fields = {"ObstaclesNature1[0]", "ObstaclesUrbains[1]", "UnitesRenforts[0]",
+                                             "TilesRenforts[0]",    "EspritCC",            "SonResurection",
+                                             "EspritDeathEffect"};
+    ASSERT_EQ(missing.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_NE(missing[i].find("Campagne1_Bataille_Bonus_script." + fields[i] + " is not set"), std::string::npos)
+            << missing[i];
+    // The family without its main obstacle placed nothing; the rest of the generation went on.
+    for (engine::SceneObject* o : engine::Scene::Current()->objects()) EXPECT_TRUE(!o || o->name() != "1Souche");
+
+    // The first turn's reinforcement without a template and a fallen unit without a spirit hold nothing.
+    const auto mayAct = [] { return FactionManager::IsPlayerTurn() && TurnControl::ClearToProceed() &&
+                                    GameControl::GetGamePhase() == _GamePhase::Play; };
+    for (int i = 0; i < 1000 && !mayAct(); ++i) Step(1, 0.01);
+    ASSERT_TRUE(mayAct());
+    Unit* victim = UnitsOf(0).back();
+    victim->ApplyDamage(victim->HP + victim->Armure + 100, false);
+    const std::size_t before = FactionManager::GetAllUnitsOfFaction(1).size();
+    Seconds(4);
+    EXPECT_EQ(FactionManager::GetAllUnitsOfFaction(1).size(), before);
+    EXPECT_TRUE(TurnControl::ClearToProceed());
+}
+
+}  // namespace
+}  // namespace kit_test
