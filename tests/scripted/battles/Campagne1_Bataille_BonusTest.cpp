@@ -22,6 +22,7 @@
 #include "battle/flow/TurnControl.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "platform/InputFeed.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -45,12 +46,14 @@ class BonusBattleTest : public ::testing::Test {
     BonusBattleTest() {
         RegisterGameComponents();
         battle_test::ResetBattleStatics();
+        engine::InputFeed::Reset();
         engine::Time::SetTimeScale(1.0f);
         SolidPlayerPrefs::SetString("Langue", "english");
         Localisation::ChargementLangue();
     }
     ~BonusBattleTest() override {
         battle_test::ResetBattleStatics();
+        engine::InputFeed::Reset();
         engine::Time::SetTimeScale(1.0f);
     }
 
@@ -234,6 +237,26 @@ TEST_F(BonusBattleTest, AHerosDeathDoesNotEndABonusBattle) {
     Seconds(4);
     EXPECT_TRUE(winners_.empty());
     EXPECT_EQ(GameControl::GetGamePhase(), _GamePhase::Play);
+}
+
+TEST_F(BonusBattleTest, F12WinsWithoutRecordsOnlyWhileTheWorkVersionIsSet) {
+    Load(101);
+    UntilPlayerMayAct();
+    sb_->unitesTuees = 4;
+    const auto f12 = [this] {
+        engine::InputFeed::PressKey(engine::KeyCode::F12);
+        engine_.Step(0.01);
+        engine::InputFeed::ReleaseKey(engine::KeyCode::F12);
+        engine_.Step(0.01);
+    };
+    SolidPlayerPrefs::SetInt("VersionTravail", 0);
+    f12();
+    EXPECT_TRUE(winners_.empty());
+    SolidPlayerPrefs::SetInt("VersionTravail", 1);
+    f12();
+    EXPECT_EQ(winners_, std::vector<int>{0});
+    Seconds(3);
+    EXPECT_FALSE(SolidPlayerPrefs::HasKey(scene_ + "_unitesTuees"));
 }
 
 class SpiritBattleTest : public BonusBattleTest {

@@ -276,13 +276,15 @@ TEST_F(BattlefieldGeneratorTest, ALaneOverTilesTheBoardLacksSkipsThemWithOneWarn
     // Every lane column pair on this board (8 to 11) crosses column 9 or 10.
     for (const char* name : {"Tile_9x5", "Tile_10x5"})
         engine::DestroyImmediate(Obj("HexGrid/" + std::string(name)));
+    // Tiles the scene itself had closed in the lane band are open after the generation.
+    for (int x = 8; x <= 11; ++x) T(x, 7)->walkable = false;
     engine::LogCapture log;
     Generate(kRows[4], 5);
     std::size_t warnings = 0;
     for (const auto& line : log.Lines())
         if (line.text.find("names tiles the board lacks") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 2u);
-    for (const int x : lanes_) EXPECT_TRUE(T(x, 6)->walkable && T(x + 1, 4)->walkable);
+    for (const int x : lanes_) EXPECT_TRUE(T(x, 7)->walkable && T(x + 1, 7)->walkable && T(x + 1, 4)->walkable);
 }
 
 }  // namespace
