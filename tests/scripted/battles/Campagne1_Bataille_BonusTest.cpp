@@ -375,6 +375,9 @@ TEST_F(BonusBattleTest, EachBonusSceneLoadsWithItsNumberLanesAndAWalkablePathBet
         EXPECT_GT(blocked, 0) << "obstacles were generated";
         EXPECT_GE(UnitsOf(0).size(), 8u);
         EXPECT_GE(UnitsOf(1).size(), 10u);
+        // The armies were placed before the generation: no obstacle stands under a unit.
+        for (const int side : {0, 1})
+            for (Unit* u : UnitsOf(side)) EXPECT_TRUE(u->tile && u->tile->walkable) << u->unitName;
 
         // A breadth-first walk from one player unit over walkable tiles reaches a computer unit.
         std::set<Tile*> seen = {UnitsOf(0)[0]->tile.get()};
