@@ -82,12 +82,16 @@ void Campagne1_Bataille_vierge_script::OnDebutDuTour() {
 engine::Routine Campagne1_Bataille_vierge_script::EvenementPassagedeTour(GateHold hold) {
     co_await engine::WaitSeconds{2.0f};
     if (SupportBatailles* s = support.get()) {
-        StartRoutine(s->EvenementDebutdeTour(Cendor.get(), TourCourant, std::move(hold)));
+        StartRoutine(s->EvenementDebutdeTour(HerosDuTour(), TourCourant, std::move(hold)));
     } else {
         // Without a toolbox the hold of the turn start is still given back.
         CameraControl::CameraOccupe = false;
         hold.Complete(0);
     }
+}
+
+Unit* Campagne1_Bataille_vierge_script::HerosDuTour() const {
+    return Cendor.get();
 }
 
 void Campagne1_Bataille_vierge_script::OnFinDuTour() {

@@ -51,6 +51,8 @@ class Campagne1_Bataille_vierge_script : public engine::Component {
     virtual engine::Routine EvenementPassagedeTour(GateHold hold);
 
   protected:
+    // Whom the turn-start routine frames: the hero.
+    virtual Unit* HerosDuTour() const;
     // Called every frame only while "VersionTravail" is not 0; the blank battle has no keys.
     virtual void TouchesDeveloppeur() {}
 };

@@ -38,6 +38,12 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     for (const char* name : {"HookBattle", "HookDeploy"})
         fs::create_symlink(testing_support::EngineTestData() / "battle" / (std::string(name) + ".json"),
                            dir / "scenes" / (std::string(name) + ".json"));
+    // A 20 x 16 bonus-battle board with the blank battle script and two units a side.
+    fs::create_symlink(testing_support::EngineTestData() / "battle" / "GeneratorBoard.json",
+                       dir / "scenes" / "GeneratorBoard.json");
+    // Battle 105 with scene fields left empty.
+    fs::create_symlink(testing_support::EngineTestData() / "battle" / "BonusBroken.json",
+                       dir / "scenes" / "Campagne1_Bataille_105.json");
     // Under the name of the story battle whose victory has a rule of its own.
     fs::create_symlink(testing_support::EngineTestData() / "battle" / "HookBattle.json",
                        dir / "scenes" / "Campagne1_Bataille_2.json");
