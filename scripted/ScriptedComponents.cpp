@@ -15,6 +15,7 @@
 #include "scripted/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
+#include "scripted/toolbox/DepartPath.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -67,6 +68,10 @@ void RegisterScriptedComponents() {
     ComponentRegistry::Register<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script")
         .Inherit("Campagne1_Bataille_vierge_script");
     ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
+    ComponentRegistry::Register<DepartPath>("DepartPath")
+        .Field("NomPath", &DepartPath::NomPath)
+        .Field("Delai", &DepartPath::Delai)
+        .Field("Duree", &DepartPath::Duree);
 }
 
 }  // namespace norvane
