@@ -13,6 +13,7 @@
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
+#include "scripted/battles/Bataille_test_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 #include "scripted/toolbox/DepartPath.h"
@@ -72,6 +73,9 @@ void RegisterScriptedComponents() {
         .Field("NomPath", &DepartPath::NomPath)
         .Field("Delai", &DepartPath::Delai)
         .Field("Duree", &DepartPath::Duree);
+    ComponentRegistry::Register<Bataille_test_script>("Bataille_test_script")
+        .Inherit("Campagne1_Bataille_vierge_script")
+        .Field("TasNeigeGros", &Bataille_test_script::TasNeigeGros);
 }
 
 }  // namespace norvane
