@@ -27,8 +27,8 @@ bool PremiereAlerte(const std::string& nomPath) {
 void DepartPath::Start() {
     if (!engine::TweenPath::Find(NomPath)) {
         // Putting it on a missing path would drop it at the world's origin.
-        engine::Log::Warning("DepartPath: no path named \"" + NomPath + "\" in the scene; " + object()->name() +
-                             " stays on its tile");
+        engine::Log::Warning("DepartPath: no path named \"" + NomPath + "\" in the scene; " +
+                             object()->name() + " stays on its tile");
         return;
     }
     engine::Tween::PutOnPath(object(), NomPath, 0.0f);
@@ -60,7 +60,8 @@ void DepartPath::FinDuTrajet() {
 }
 
 void DepartPath::SetMove(bool on) {
-    if (engine::Animator* a = object()->GetComponentInChildren<engine::Animator>(true)) a->SetBool("Move", on);
+    if (engine::Animator* a = object()->GetComponentInChildren<engine::Animator>(true))
+        a->SetBool("Move", on);
 }
 
 void DepartPath::Interrompre(engine::SceneObject* unitObject) {

@@ -61,7 +61,8 @@ class BatailleTestNeigeTest : public ::testing::Test {
     int PilesAt(const engine::Vector3& at) {
         int n = 0;
         for (engine::SceneObject* o : engine_.scene().objects())
-            if (o->name().starts_with("TasNeigeGros") && engine::Vector3::Distance(o->transform().position(), at) < 0.01f)
+            if (o->name().starts_with("TasNeigeGros") &&
+                engine::Vector3::Distance(o->transform().position(), at) < 0.01f)
                 ++n;
         return n;
     }

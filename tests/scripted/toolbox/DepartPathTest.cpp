@@ -46,12 +46,14 @@ TEST_F(DepartPathTest, TheUnitHoldsItsTileAtOnceAndWalksInFacingAlongTheLastStre
     EXPECT_EQ(tile_->unit.get(), unit);
     const int before = static_cast<int>(UnitsOf(0).size());
     Step(1, 0.01);  // the first frame puts it at the path's start
-    EXPECT_LT(engine::Vector3::Distance(unit->transform().position(), tile_->GetPos() + engine::Vector3(-6, 0, 0)),
-              0.01f);
+    EXPECT_LT(
+        engine::Vector3::Distance(unit->transform().position(), tile_->GetPos() + engine::Vector3(-6, 0, 0)),
+        0.01f);
     EXPECT_EQ(unit->tile.get(), tile_);
     EXPECT_EQ(static_cast<int>(UnitsOf(0).size()), before);
     // "Move" from 0.1 s to 0.6 s after the first frame.
-    const std::vector<std::pair<double, bool>> moveAt = {{0.05, false}, {0.15, true}, {0.55, true}, {0.65, false}};
+    const std::vector<std::pair<double, bool>> moveAt = {
+        {0.05, false}, {0.15, true}, {0.55, true}, {0.65, false}};
     double now = 0;
     for (const auto& [t, on] : moveAt) {
         Seconds(t - now);
