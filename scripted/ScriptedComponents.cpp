@@ -13,12 +13,41 @@
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
+#include "scripted/battles/Bataille_test_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
+#include "scripted/cinematics/Campagne1_Cinematique.h"
+#include "scripted/cinematics/Chargement.h"
+#include "scripted/cinematics/Cinematiques.h"
+#include "scripted/cinematics/Dialogues.h"
+#include "scripted/cinematics/Tutorial_Cinematique_script.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
+#include "scripted/toolbox/DepartPath.h"
 #include "units/Unit.h"
 
 namespace norvane {
+
+namespace {
+
+// The fields and the button of both slide shows.
+template <class T>
+void RegisterDiaporama(const char* name) {
+    // The fields live on the shared base; the registry takes them as members of T.
+    auto champ = []<class F>(F Diaporama::*member) { return static_cast<F T::*>(member); };
+    engine::ComponentRegistry::Register<T>(name)
+        .Field("Pointeur", champ(&Diaporama::Pointeur))
+        .Field("MonTexte", champ(&Diaporama::MonTexte))
+        .Field("RefTexteInitial", champ(&Diaporama::RefTexteInitial))
+        .Field("RefTexteFinal", champ(&Diaporama::RefTexteFinal))
+        .Field("MonImage", champ(&Diaporama::MonImage))
+        .Field("Images", champ(&Diaporama::Images))
+        .Field("NextScene", champ(&Diaporama::NextScene))
+        .Field("MonTexteLoading", champ(&Diaporama::MonTexteLoading))
+        .Field("MonEcranNoir", champ(&Diaporama::MonEcranNoir))
+        .Method("IncrementePointeur", static_cast<void (T::*)()>(&Diaporama::IncrementePointeur));
+}
+
+}  // namespace
 
 void RegisterScriptedComponents() {
     using engine::ComponentRegistry;
@@ -90,6 +119,38 @@ void RegisterScriptedComponents() {
         .Field("SonResurection", &B::SonResurection)
         .Field("EspritCC", &B::EspritCC)
         .Field("EspritDeathEffect", &B::EspritDeathEffect);
+    ComponentRegistry::Register<DepartPath>("DepartPath")
+        .Field("NomPath", &DepartPath::NomPath)
+        .Field("Delai", &DepartPath::Delai)
+        .Field("Duree", &DepartPath::Duree);
+    ComponentRegistry::Register<Bataille_test_script>("Bataille_test_script")
+        .Inherit("Campagne1_Bataille_vierge_script")
+        .Field("TasNeigeGros", &Bataille_test_script::TasNeigeGros);
+    RegisterDiaporama<Campagne1_Cinematique>("Campagne1_Cinematique");
+    RegisterDiaporama<Cinematiques>("Cinematiques");
+    ComponentRegistry::Register<Tutorial_Cinematique_script>("Tutorial_Cinematique_script");
+    ComponentRegistry::Register<Chargement>("Chargement").Field("NextScene", &Chargement::NextScene);
+    using D = Dialogues;
+    ComponentRegistry::Register<D>("Dialogues")
+        .Field("Selectron", &D::Selectron)
+        .Field("DialogueBox", &D::DialogueBox)
+        .Field("VignettePersonnage", &D::VignettePersonnage)
+        .Field("NomPersonnage", &D::NomPersonnage)
+        .Field("DialoguePersonnage", &D::DialoguePersonnage)
+        .Field("UnitDialoqueIntro", &D::UnitDialoqueIntro)
+        .Field("TileDialoqueIntro", &D::TileDialoqueIntro)
+        .Field("VignetteDialoqueIntro", &D::VignetteDialoqueIntro)
+        .Field("TextDialoqueIntro", &D::TextDialoqueIntro)
+        .Field("UnitDialoque1", &D::UnitDialoque1)
+        .Field("TileDialoque1", &D::TileDialoque1)
+        .Field("VignetteDialoque1", &D::VignetteDialoque1)
+        .Field("TextDialoque1", &D::TextDialoque1)
+        .Field("UnitDialoqueFin", &D::UnitDialoqueFin)
+        .Field("TileDialoqueFin", &D::TileDialoqueFin)
+        .Field("VignetteDialoqueFin", &D::VignetteDialoqueFin)
+        .Field("TextDialoqueFin", &D::TextDialoqueFin)
+        .Method("LancementDialogue", &D::LancementDialogue)
+        .Method("BoutonFinDialogue", &D::BoutonFinDialogue);
 }
 
 }  // namespace norvane

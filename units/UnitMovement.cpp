@@ -20,6 +20,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/toolbox/DepartPath.h"
 #include "text/TextSlots.h"
 #include "units/AudioManager.h"
 #include "units/TextOverlay.h"
@@ -51,6 +52,7 @@ engine::Routine Unit::MoveRoutine(engine::Ref<Tile> targetTile) {
     }
 
     co_await engine::WaitUntil{[] { return TurnControl::ClearToProceed(); }};
+    DepartPath::Interrompre(object());
     std::erase_if(path, [](const engine::Ref<Tile>& t) { return !t; });
     // The start tile is freed once the walk begins; a unit with nowhere to go keeps it.
     if (!path.empty() && start && start->unit == this) start->unit.reset();
@@ -138,6 +140,7 @@ engine::Routine Unit::MoveRoutine(engine::Ref<Tile> targetTile) {
 }
 
 void Unit::SetNewTile(Tile* targetTile) {
+    DepartPath::Interrompre(object());
     if (Tile* old = tile.get(); old && old->unit == this) old->unit.reset();
     tile = targetTile;
     if (targetTile) {
