@@ -19,6 +19,18 @@
 
 namespace norvane {
 
+namespace {
+
+// A story-battle script: the skeleton's fields, and the priestess beside the hero.
+template <class S>
+engine::ComponentRegistry::Builder<S> RegisterHistoire(const char* name) {
+    return engine::ComponentRegistry::Register<S>(name)
+        .Inherit("Campagne1_Bataille_vierge_script")
+        .Field("Pretresse", static_cast<engine::Ref<Unit> S::*>(&BatailleHistoire::Pretresse));
+}
+
+}  // namespace
+
 void RegisterScriptedComponents() {
     using engine::ComponentRegistry;
     using S = SupportBatailles;
@@ -64,8 +76,7 @@ void RegisterScriptedComponents() {
     ComponentRegistry::Register<Campagne1_Bataille_7_script>("Campagne1_Bataille_7_script");
     ComponentRegistry::Register<Campagne1_Bataille_vierge_script>("Campagne1_Bataille_vierge_script")
         .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
-    ComponentRegistry::Register<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script")
-        .Inherit("Campagne1_Bataille_vierge_script");
+    RegisterHistoire<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script");
     ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
 }
 
