@@ -45,6 +45,12 @@ void RegisterDiaporama(const char* name) {
         .Field("MonTexteLoading", champ(&Diaporama::MonTexteLoading))
         .Field("MonEcranNoir", champ(&Diaporama::MonEcranNoir))
         .Method("IncrementePointeur", static_cast<void (T::*)()>(&Diaporama::IncrementePointeur));
+// A story-battle script: the skeleton's fields, and the priestess beside the hero.
+template <class S>
+engine::ComponentRegistry::Builder<S> RegisterHistoire(const char* name) {
+    return engine::ComponentRegistry::Register<S>(name)
+        .Inherit("Campagne1_Bataille_vierge_script")
+        .Field("Pretresse", static_cast<engine::Ref<Unit> S::*>(&BatailleHistoire::Pretresse));
 }
 
 }  // namespace
@@ -94,8 +100,7 @@ void RegisterScriptedComponents() {
     ComponentRegistry::Register<Campagne1_Bataille_7_script>("Campagne1_Bataille_7_script");
     ComponentRegistry::Register<Campagne1_Bataille_vierge_script>("Campagne1_Bataille_vierge_script")
         .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
-    ComponentRegistry::Register<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script")
-        .Inherit("Campagne1_Bataille_vierge_script");
+    RegisterHistoire<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script");
     ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
     using B = Campagne1_Bataille_Bonus_script;
     ComponentRegistry::Register<B>("Campagne1_Bataille_Bonus_script")

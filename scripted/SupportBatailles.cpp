@@ -133,6 +133,7 @@ void SupportBatailles::OnDisable() {
 void SupportBatailles::OnDestroy() {
     // Now, not when the memory goes: by then the next scene's gate may be counting.
     dialogueHold_.Complete(0);
+    relaisHold_.Complete(0);
     defeatHold_.Complete(0);
 }
 
@@ -287,6 +288,11 @@ void SupportBatailles::StepMusic() {
         return;
     }
     FadeOut = false;
+    // With the music switched off the fade only silences the source.
+    if (SolidPlayerPrefs::GetInt("Musique", 0) != 1) {
+        src->Stop();
+        return;
+    }
     src->clip = MaMusique;
     src->SetVolume(SolidPlayerPrefs::GetFloat("Volume", 0.0f));
     src->Play();
@@ -382,6 +388,11 @@ void SupportBatailles::LancementStoryTelling(int Moment, int pointeurMax) {
     PhraseStoryTelling();
 }
 
+void SupportBatailles::LancementStoryTelling(int Moment, int pointeurMax, GateHold relais) {
+    relaisHold_ = std::move(relais);
+    LancementStoryTelling(Moment, pointeurMax);
+}
+
 void SupportBatailles::PhraseStoryTelling() {
     const int p = pointeurStoryTelling;
     if (p > pointeurStoryTellingMax) {
@@ -419,6 +430,8 @@ engine::Routine SupportBatailles::LigneStoryTelling(int p) {
     SetActive(PanelStoryTelling, true);
     if (SelectronStoryTelling[i] && tile) SelectronOn(0, tile.get());
     if (!AIManager::playsEverySide) co_return;
+    // The run's log tells the story, and the replay check compares it.
+    engine::Log::Info("Dialogue: " + std::to_string(TextStoryTelling[i]));
     // Nobody is there to click the line away: it closes once read.
     co_await engine::WaitSeconds{AIManager::kAutoReadSeconds};
     if (pointeurStoryTelling == p) FinPhraseStoryTelling();
@@ -436,8 +449,11 @@ void SupportBatailles::FinStoryTelling() {
     BandesCine(false);
     CameraControl::CameraOccupe = false;
     dialogueHold_.Complete(0);
-    // Not ours: the hold of the turn event that ends with this dialogue, which that event took and left to us.
-    TurnControl::ActionCompleted(0);
+    // Not ours: the hold of the sequence or turn event that ends with this dialogue, left to us.
+    if (relaisHold_.held())
+        relaisHold_.Complete(0);
+    else
+        TurnControl::ActionCompleted(0);
     if (MomentStoryTelling == 2)
         GameControl::GameOver(0);
     else if (MomentStoryTelling == 0)

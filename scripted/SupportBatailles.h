@@ -150,6 +150,9 @@ class SupportBatailles : public engine::Component {
     // Dialogue: the sequence holds the gate from its launch to its end, which also gives back the hold of a
     // turn event that ends with it.
     void LancementStoryTelling(int Moment, int pointeurMax);
+    // The same, for a sequence that hands over its hold: the dialogue's second release gives back that hold
+    // instead of a hold taken by a turn event.
+    void LancementStoryTelling(int Moment, int pointeurMax, GateHold relais);
     void FinPhraseStoryTelling();
     void PhraseStoryTelling();
 
@@ -191,12 +194,15 @@ class SupportBatailles : public engine::Component {
     void NbrVictimesFoudre(int Nbr);
 
     float HPsoignes() const { return AchievementNBR_PV; }
+    // A hero's death has begun the defeat (it ends the battle 3 s later).
+    bool DefaiteEnCours() const { return defeatStarted_; }
+    // Line p is in all four line lists.
+    bool LigneExiste(int p) const;
 
     // The battle number at the end of a scene name ("_7", "_12"), or 0 when there is none.
     static int NumeroBataille(const std::string& scene);
 
   private:
-    bool LigneExiste(int p) const;
     void FinStoryTelling();
     engine::Routine LigneStoryTelling(int p);
     engine::Routine ArreterAnimateurAdvisor();
@@ -219,6 +225,8 @@ class SupportBatailles : public engine::Component {
 
     bool defeatStarted_ = false;
     GateHold dialogueHold_;
+    // The hold of the sequence that ends with the running dialogue, when it handed one over.
+    GateHold relaisHold_;
     // Kept once the defeat is declared: the battle stays frozen until the scene goes.
     GateHold defeatHold_;
 };

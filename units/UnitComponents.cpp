@@ -85,6 +85,8 @@ void RegisterUnitComponents() {
         .Field("abilityIDList", &Unit::abilityIDList)
         .Field("iconSprite", &Unit::iconSprite)
         .Field("Freeze", &Unit::Freeze)
+        .Field("sommeil", &Unit::sommeil)
+        .Field("sommeilEffet", &Unit::sommeilEffet)
         .Field("ChargeSound", &Unit::ChargeSound)
         .Field("ContreAttSound", &Unit::ContreAttSound)
         .Field("RewindSound", &Unit::RewindSound)

@@ -61,6 +61,7 @@ void FactionManager::Init() {
     if (generateUnitOnStart && !unitsGenerated_) GenerateUnit();
 
     for (Faction& f : factionList) {
+        PlaceSceneUnits(f);
         for (const auto& ref : f.allUnitList) {
             if (Unit* u = ref.get()) {
                 u->InitUnitAbility();
@@ -83,6 +84,33 @@ void FactionManager::Init() {
         if (factionList[i].startingUnitList.empty()) continue;
         AutoDeployFaction(static_cast<int>(i));
         HandDeployedUnitsTo(factionList[i]);
+    }
+}
+
+void FactionManager::PlaceSceneUnits(Faction& f) {
+    auto& units = f.allUnitList;
+    for (auto it = units.begin(); it != units.end();) {
+        Unit* u = it->get();
+        if (!u) {
+            it = units.erase(it);
+            continue;
+        }
+        Tile* t = GridManager::GetTileOnPos(u->transform().position());
+        if (!t || (t->unit && t->unit.get() != u)) {
+            engine::Log::Error("Scene '" + engine::SceneManager::ActiveSceneName() + "': unit '" +
+                               u->object()->name() + "' of faction " + std::to_string(f.ID) + " stands " +
+                               (t ? "on the taken tile " + t->object()->name() : std::string("over no tile")) +
+                               "; it is left out of its faction");
+            u->object()->SetActive(false);
+            it = units.erase(it);
+            continue;
+        }
+        // As a spawn leaves a unit: on the tile's centre, both ways linked.
+        t->unit = u;
+        u->tile = t;
+        u->factionID = f.ID;
+        u->transform().SetPosition(t->GetPos());
+        ++it;
     }
 }
 

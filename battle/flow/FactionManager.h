@@ -133,6 +133,9 @@ class FactionManager : public engine::Component {
     void GenerateUnit();
 
   private:
+    // Units of the scene listed in the faction stand on the tile under them; one over no tile or on a
+    // taken tile is left out.
+    void PlaceSceneUnits(Faction& faction);
     void CreateStartingUnits(Faction& faction);
     void HandDeployedUnitsTo(Faction& faction);
 

@@ -4,6 +4,8 @@
 #include "battle/flow/GameControl.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "scripted/SupportBatailles.h"
 #include "units/Unit.h"
@@ -23,11 +25,35 @@ void BatailleHistoire::Awake() {
     SolidPlayerPrefs::SetInt("NumeroDerniereBatailleJouee", numero_);
 }
 
+void BatailleHistoire::OnDestroy() {
+    departHold_.Complete(0);
+}
+
 void BatailleHistoire::LancementDeLaBataille() {
     CameraControl::CameraOccupe = true;
     TrouverHeros();
-    StartRoutine(ArriveeDuTemps());
+    VerifierScene();
+    StartRoutine(Ouverture());
     StartRoutine(StartTimer());
+}
+
+bool BatailleHistoire::Verifier(bool present, const std::string& champ) const {
+    if (!present)
+        engine::Log::Error("Scene '" + engine::SceneManager::ActiveSceneName() + "': the battle script lacks " +
+                           champ);
+    return present;
+}
+
+void BatailleHistoire::VerifierLignes(int derniere) const {
+    const SupportBatailles* s = support.get();
+    if (!Verifier(s != nullptr, "its toolbox SupportBatailles")) return;
+    for (int i = 0; i <= derniere; ++i) Verifier(s->LigneExiste(i), "dialogue line " + std::to_string(i));
+}
+
+void BatailleHistoire::VerifierScene() {
+    Verifier(Cendor != nullptr, "Cendor");
+    Verifier(Pretresse != nullptr, "Pretresse");
+    VerifierLignes(derniereLigneVictoire_);
 }
 
 engine::Routine BatailleHistoire::ArriveeDuTemps() {
@@ -41,7 +67,7 @@ engine::Routine BatailleHistoire::ArriveeDuTemps() {
 }
 
 void BatailleHistoire::onUnitDestroyed(Unit* unit) {
-    // Once the victory is declared a hero's death changes nothing.
+    // Once the victory has begun a hero's death changes nothing.
     if (victoire_) {
         if (SupportBatailles* s = support.get()) s->MortElementaire(unit);
         return;
@@ -51,21 +77,55 @@ void BatailleHistoire::onUnitDestroyed(Unit* unit) {
 
 void BatailleHistoire::onFIN(int IDFaction) {
     if (IDFaction != 0) {
-        GameControl::GameOver(IDFaction);
+        if (!victoire_) GameControl::GameOver(IDFaction);
         return;
     }
-    if (victoire_ || GameControl::GetGamePhase() == _GamePhase::Over) return;
+    CommencerVictoire();
+}
+
+void BatailleHistoire::SequenceAvecMaintien(const Sequence& sequence) {
+    GateHold hold = GateHold::Take();
+    CameraControl::CameraOccupe = true;
+    StartRoutine(sequence(std::move(hold)));
+}
+
+bool BatailleHistoire::CommencerVictoire() {
+    if (victoire_ || GameControl::GetGamePhase() == _GamePhase::Over) return false;
+    // A defeat already under way stands.
+    if (const SupportBatailles* s = support.get(); s && s->DefaiteEnCours()) return false;
     victoire_ = true;
-    if (SupportBatailles* s = support.get()) s->LancementStoryTelling(1, derniereLigneVictoire_);
+    SequenceAvecMaintien([this](GateHold hold) { return SequenceVictoire(std::move(hold)); });
+    return true;
+}
+
+engine::Routine BatailleHistoire::SequenceVictoire(GateHold hold) {
+    Dialogue(1, derniereLigneVictoire_, std::move(hold));
+    co_return;
+}
+
+void BatailleHistoire::Dialogue(int moment, int derniere, GateHold hold) {
+    if (SupportBatailles* s = support.get()) {
+        s->LancementStoryTelling(moment, derniere, std::move(hold));
+        return;
+    }
+    CameraControl::CameraOccupe = false;
+    hold.Complete(0);
 }
 
 void BatailleHistoire::onFinStoryTelling(int Ref) {
-    if (Ref == derniereLigneVictoire_ + 1) StartRoutine(DepartDuTemps());
+    if (Ref != derniereLigneVictoire_ + 1 || departHold_.held()) return;
+    // From the departure's start to the end nobody acts, and nothing turns it into a defeat.
+    victoire_ = true;
+    departHold_ = GateHold::Take();
+    CameraControl::CameraOccupe = true;
+    StartRoutine(DepartDuTemps());
 }
 
 engine::Routine BatailleHistoire::DepartDuTemps() {
-    CameraVers(MonCameraControl.get(), Cendor, 1.0f);
-    co_await engine::WaitSeconds{1.0f};
+    if (cameraAuDepart_) {
+        CameraVers(MonCameraControl.get(), Cendor, 1.0f);
+        co_await engine::WaitSeconds{1.0f};
+    }
     if (SupportBatailles* s = support.get()) s->DepartDuTemps(Cendor.get(), Pretresse.get());
     co_await engine::WaitSeconds{4.0f};
     GameControl::GameOver(0);

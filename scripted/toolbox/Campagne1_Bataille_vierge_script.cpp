@@ -76,11 +76,15 @@ void Campagne1_Bataille_vierge_script::OnDebutDuTour() {
     TourCourant += 1;
     GateHold hold = GateHold::Take();
     CameraControl::CameraOccupe = true;
-    StartRoutine(EvenementPassagedeTour(std::move(hold)));
+    StartRoutine(EvenementDeTour(std::move(hold)));
 }
 
 engine::Routine Campagne1_Bataille_vierge_script::EvenementPassagedeTour(GateHold hold) {
     co_await engine::WaitSeconds{2.0f};
+    LancerDebutDeTour(std::move(hold));
+}
+
+void Campagne1_Bataille_vierge_script::LancerDebutDeTour(GateHold hold) {
     if (SupportBatailles* s = support.get()) {
         StartRoutine(s->EvenementDebutdeTour(HerosDuTour(), TourCourant, std::move(hold)));
     } else {

@@ -49,10 +49,14 @@ class Campagne1_Bataille_vierge_script : public engine::Component {
     virtual engine::Routine StartTimer();
     // 2 s, then the toolbox's turn-start routine, which takes over the hold of the turn start and frees it.
     virtual engine::Routine EvenementPassagedeTour(GateHold hold);
+    // The event of a player turn's start, handed the turn-start hold; by default EvenementPassagedeTour.
+    virtual engine::Routine EvenementDeTour(GateHold hold) { return EvenementPassagedeTour(std::move(hold)); }
 
   protected:
     // Whom the turn-start routine frames: the hero.
     virtual Unit* HerosDuTour() const;
+    // The toolbox's turn-start routine with the hero, to which `hold` is handed over.
+    void LancerDebutDeTour(GateHold hold);
     // Called every frame only while "VersionTravail" is not 0; the blank battle has no keys.
     virtual void TouchesDeveloppeur() {}
 };

@@ -35,7 +35,7 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     for (const char* name : {"KitBattle", "KitBattle_7"})
         fs::create_symlink(scene, dir / "scenes" / (std::string(name) + ".json"));
     // The kit on a hex board with the blank battle script, without and with manual deployment.
-    for (const char* name : {"HookBattle", "HookDeploy"})
+    for (const char* name : {"HookBattle", "HookDeploy", "StoryBattle"})
         fs::create_symlink(testing_support::EngineTestData() / "battle" / (std::string(name) + ".json"),
                            dir / "scenes" / (std::string(name) + ".json"));
     // A 20 x 16 bonus-battle board with the blank battle script and two units a side.

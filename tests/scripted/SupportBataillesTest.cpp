@@ -198,6 +198,7 @@ TEST_F(ToolboxTest, MusicFadesOutOverTwoSecondsThenPlaysTheNewClipAtTheStoredVol
     ASSERT_NE(src, nullptr);
     EXPECT_EQ(src->object()->name(), "Main Camera");
     SolidPlayerPrefs::SetFloat("Volume", 0.3f);
+    SolidPlayerPrefs::SetInt("Musique", 1);
     src->SetVolume(1.0f);
     const auto first = engine::AudioClip::MakeTone("First", 440, 10);
     const auto second = engine::AudioClip::MakeTone("Second", 220, 10);
@@ -214,6 +215,26 @@ TEST_F(ToolboxTest, MusicFadesOutOverTwoSecondsThenPlaysTheNewClipAtTheStoredVol
     EXPECT_TRUE(src->isPlaying());
     sb_->MusiqueLoop(true);
     EXPECT_TRUE(src->loop);
+}
+
+TEST_F(ToolboxTest, WithTheMusicSwitchedOffAFadeOnlySilencesTheSource) {
+    engine::AudioSource* src = sb_->MonAudioSource.get();
+    ASSERT_NE(src, nullptr);
+    const auto before = src->clip;
+    // Off, and of the wrong type: both read as the default, off.
+    for (bool wrongType : {false, true}) {
+        if (wrongType)
+            SolidPlayerPrefs::SetString("Musique", "1");
+        else
+            SolidPlayerPrefs::SetInt("Musique", 0);
+        src->SetVolume(1.0f);
+        sb_->FadeTo(engine::AudioClip::MakeTone("Boss", 110, 10));
+        Seconds(2.1);
+        EXPECT_FALSE(sb_->FadeOut);
+        EXPECT_EQ(src->clip, before) << wrongType;
+        EXPECT_FALSE(src->isPlaying()) << wrongType;
+        EXPECT_FLOAT_EQ(src->volume(), 0.0f) << wrongType;
+    }
 }
 
 TEST_F(ToolboxTest, PresentationSwitches) {
