@@ -45,6 +45,8 @@ void RegisterDiaporama(const char* name) {
         .Field("MonTexteLoading", champ(&Diaporama::MonTexteLoading))
         .Field("MonEcranNoir", champ(&Diaporama::MonEcranNoir))
         .Method("IncrementePointeur", static_cast<void (T::*)()>(&Diaporama::IncrementePointeur));
+}
+
 // A story-battle script: the skeleton's fields, and the priestess beside the hero.
 template <class S>
 engine::ComponentRegistry::Builder<S> RegisterHistoire(const char* name) {
