@@ -1,6 +1,7 @@
 #include "platform/AudioBackend.h"
 
 #include "platform/NullAudioBackend.h"
+#include "platform/Time.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,10 @@ AudioBackend* g_backend = nullptr;
 AudioBackend& AudioBackend::Current() {
     static NullAudioBackend fallback;
     return g_backend ? *g_backend : fallback;
+}
+
+double AudioBackend::Clock() const {
+    return Time::unscaledTime();
 }
 
 void AudioBackend::SetCurrent(AudioBackend* backend) {

@@ -26,6 +26,9 @@ class AudioBackend {
     virtual void Pause(int sourceId) = 0;
     virtual void Resume(int sourceId) = 0;
     virtual void SetVolume(int sourceId, float volume) = 0;
+    // The audio clock in seconds: never scaled by the time scale, never backwards. Without a mixer it is
+    // the unscaled frame time.
+    virtual double Clock() const;
 
     // Never null: a null backend until one is set; SetCurrent(nullptr) goes back to it.
     static AudioBackend& Current();

@@ -76,7 +76,26 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     AudioBackend::Current().Play(s);
 }
 
+void AudioSource::PlayScheduled(double audioTime) {
+    scheduled_.Stop();
+    if (audioTime <= dspTime()) {
+        Play();
+        return;
+    }
+    scheduled_ = StartRoutine(StartWhenDue(audioTime));
+}
+
+Routine AudioSource::StartWhenDue(double audioTime) {
+    co_await WaitUntil{[audioTime] { return AudioSource::dspTime() >= audioTime; }};
+    Play();
+}
+
+double AudioSource::dspTime() {
+    return AudioBackend::Current().Clock();
+}
+
 void AudioSource::Stop() {
+    scheduled_.Stop();
     if (!playing_) return;
     playing_ = false;
     paused_ = false;

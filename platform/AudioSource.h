@@ -30,6 +30,10 @@ class AudioSource : public Component {
     void Play();
     // Plays beside the current clip; it does not count in isPlaying.
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
+    // Plays `clip` when the audio clock reaches the time; a time at or before the clock plays at once. A
+    // later call replaces a start still waiting; Stop drops it.
+    void PlayScheduled(double audioTime);
+    bool isScheduled() const { return scheduled_.IsRunning(); }
     void Stop();
     void Pause();
     void UnPause();
@@ -45,10 +49,14 @@ class AudioSource : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
+    // The audio clock now (AudioBackend::Clock).
+    static double dspTime();
+
     static void Register();
 
   private:
     double Position() const;
+    Routine StartWhenDue(double audioTime);
 
     int id_;
     float volume_ = 1.0f;
@@ -61,6 +69,7 @@ class AudioSource : public Component {
     float playPitch_ = 1.0f;
     float playLength_ = 0.0f;
     bool playLoop_ = false;
+    RoutineHandle scheduled_;
 };
 
 void RegisterAudioComponents();

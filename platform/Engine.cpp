@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/Overlay.h"
 
 namespace engine {
 namespace {
@@ -120,6 +121,7 @@ void Engine::Advance(int64_t ticks) {
     scheduler_->RunDueCalls();
     scheduler_->ResumeFrame();
     scene_->RunLateUpdates();
+    Overlay::RunFrame();
     if (onRender) onRender();
     scheduler_->ResumeEndOfFrame();
     scene_->ProcessDeferredDestroys();

@@ -6,7 +6,7 @@ namespace engine {
 
 void NullAudioBackend::Play(const Sound& play) {
     plays_.push_back({play.clip ? play.clip->name() : std::string(), play.sourceName, play.sourceId,
-                      play.volume, play.pitch, play.loop, play.oneShot, Time::time()});
+                      play.volume, play.pitch, play.loop, play.oneShot, Time::time(), Clock()});
     if (!play.oneShot) SetVolume(play.sourceId, play.volume);
 }
 

@@ -19,7 +19,8 @@ class NullAudioBackend : public AudioBackend {
         float pitch = 1.0f;
         bool loop = false;
         bool oneShot = false;
-        double time = 0.0;  // scaled game time when it started
+        double time = 0.0;   // scaled game time when it started
+        double clock = 0.0;  // the audio clock when it started
     };
 
     void Play(const Sound& sound) override;

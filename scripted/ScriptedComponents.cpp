@@ -21,6 +21,9 @@
 #include "scripted/cinematics/Cinematiques.h"
 #include "scripted/cinematics/Dialogues.h"
 #include "scripted/cinematics/Tutorial_Cinematique_script.h"
+#include "scripted/props/audio.h"
+#include "scripted/props/exampleSceneScript.h"
+#include "scripted/props/lookyHere.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 #include "scripted/toolbox/DepartPath.h"
 #include "units/Unit.h"
@@ -158,6 +161,22 @@ void RegisterScriptedComponents() {
         .Field("TextDialoqueFin", &D::TextDialoqueFin)
         .Method("LancementDialogue", &D::LancementDialogue)
         .Method("BoutonFinDialogue", &D::BoutonFinDialogue);
+    ComponentRegistry::Register<audio>("audio")
+        .Field("bpm", &audio::bpm)
+        .Field("beatsPerMeasure", &audio::beatsPerMeasure)
+        .Field("clips_A", &audio::clips_A)
+        .Field("clips_B", &audio::clips_B)
+        .Field("clips_trans", &audio::clips_trans);
+    using E = exampleSceneScript;
+    ComponentRegistry::Register<E>("exampleSceneScript")
+        .Field("scale", &E::scale)
+        .Field("intensity", &E::intensity)
+        .Field("alpha", &E::alpha)
+        .Field("alphasub", &E::alphasub)
+        .Field("pow", &E::pow)
+        .Field("color", &E::color)
+        .Field("fogMaterial", &E::fogMaterial);
+    ComponentRegistry::Register<lookyHere>("lookyHere");
 }
 
 }  // namespace norvane

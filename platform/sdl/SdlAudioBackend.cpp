@@ -69,6 +69,7 @@ std::string KeyOf(const AudioClip& clip, float pitch) {
 SdlAudioBackend::~SdlAudioBackend() {
     if (&AudioBackend::Current() == this) AudioBackend::SetCurrent(nullptr);
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     music_.reset();
@@ -88,8 +89,20 @@ bool SdlAudioBackend::Open() {
     int format = 0;
     Mix_QuerySpec(&rate_, reinterpret_cast<Uint16*>(&format), &outputChannels_);
     channels_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kStartChannels)), Channel{});
+    Mix_SetPostMix(&SdlAudioBackend::CountMixed, this);
     open_ = true;
     return true;
+}
+
+void SdlAudioBackend::CountMixed(void* self, Uint8*, int bytes) {
+    auto* backend = static_cast<SdlAudioBackend*>(self);
+    const int frameBytes = static_cast<int>(sizeof(std::int16_t)) * std::max(1, backend->outputChannels_);
+    backend->mixedFrames_.fetch_add(bytes / frameBytes, std::memory_order_relaxed);
+}
+
+double SdlAudioBackend::Clock() const {
+    if (!open_) return AudioBackend::Clock();
+    return static_cast<double>(mixedFrames_.load(std::memory_order_relaxed)) / std::max(1, rate_);
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, float pitch) {

@@ -1,6 +1,8 @@
 // Plays the audio sources' sounds through SDL2_mixer: a channel per sound, and one music channel.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +30,8 @@ class SdlAudioBackend : public AudioBackend {
     void Pause(int sourceId) override;
     void Resume(int sourceId) override;
     void SetVolume(int sourceId, float volume) override;
+    // The audio the mixer has produced, counted in its callback.
+    double Clock() const override;
 
   private:
     struct Channel {
@@ -42,6 +46,9 @@ class SdlAudioBackend : public AudioBackend {
     // The channel still plays what this source started on it.
     bool Owns(int channel, int sourceId, bool includeOneShots) const;
 
+    static void CountMixed(void* self, Uint8* stream, int bytes);
+
+    std::atomic<std::int64_t> mixedFrames_{0};
     bool open_ = false;
     int rate_ = 44100;
     int outputChannels_ = 2;

@@ -70,6 +70,7 @@ void SdlRenderBackend::DrawScene(const Scene&) {
         post_.Apply(width_, height_, camera->blur, camera->greyscale);
     }
     ui_.Paint(height_);
+    ui_.PaintOverlay();
     drawn_ = true;
 }
 

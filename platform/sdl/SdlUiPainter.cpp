@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Overlay.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -125,6 +126,28 @@ void SdlUiPainter::Paint(int height) {
     draw_.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipping_ = false;
+}
+
+void SdlUiPainter::PaintOverlay() {
+    const auto& items = Overlay::Items();
+    if (items.empty()) return;
+    const SDL_Color track{90, 96, 110, 220};
+    const SDL_Color thumb{235, 235, 240, 255};
+    const Color label(1.0f, 1.0f, 1.0f, 1.0f);
+    for (const Overlay::Item& item : items) {
+        const Rect& r = item.rect;
+        if (item.kind == Overlay::Item::Kind::Label) {
+            draw_.Flush();
+            text_.DrawCentred(item.text, 14, false, label, r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+            continue;
+        }
+        const float thumbWidth = std::min(10.0f, r.width);
+        draw_.FillRect(SDL_FRect{r.x, r.y + r.height * 0.5f - 2.0f, r.width, 4.0f}, track);
+        draw_.FillRect(SDL_FRect{r.x + item.fraction * (r.width - thumbWidth), r.y + 4.0f, thumbWidth,
+                                 std::max(1.0f, r.height - 8.0f)},
+                       thumb);
+    }
+    draw_.Flush();
 }
 
 void SdlUiPainter::Clip(const UiDrawItem& item, int height) {

@@ -22,6 +22,8 @@ class SdlUiPainter {
 
     // The current scene's interface on a target `height` pixels high.
     void Paint(int height);
+    // The immediate-mode overlay's labels and sliders, above the interface.
+    void PaintOverlay();
     int drawn() const { return drawn_; }
 
     // The part of the unit square (y up) that an image's fill covers, as triangles.

@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/ui/Overlay.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Overlay.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDeselectHandler.h"
 #include "platform/ui/IDragHandler.h"
@@ -151,6 +154,7 @@ SceneObject* EventSystem::RaycastAt(const Vector2& screen) {
 }
 
 bool EventSystem::IsPointerOverUI() {
+    if (Overlay::IsPointerOver()) return true;
     bool finger = false;
     for (const Touch& t : Input::touches())
         if (t.type == TouchType::Direct) finger = true;

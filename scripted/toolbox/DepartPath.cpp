@@ -11,6 +11,7 @@
 #include "platform/Tween.h"
 #include "platform/TweenPath.h"
 #include "units/Unit.h"
+#include "units/UnitAnimation.h"
 
 namespace norvane {
 
@@ -60,8 +61,16 @@ void DepartPath::FinDuTrajet() {
 }
 
 void DepartPath::SetMove(bool on) {
-    if (engine::Animator* a = object()->GetComponentInChildren<engine::Animator>(true))
-        a->SetBool("Move", on);
+    // The unit's own animation bridge when it has one, else the animator of its model.
+    Unit* unit = object()->GetComponent<Unit>();
+    if (UnitAnimation* a = unit ? unit->unitAnim.get() : nullptr) {
+        if (on)
+            a->Move();
+        else
+            a->StopMove();
+    } else if (engine::Animator* animator = object()->GetComponentInChildren<engine::Animator>(true)) {
+        animator->SetBool("Move", on);
+    }
 }
 
 void DepartPath::Interrompre(engine::SceneObject* unitObject) {

@@ -167,3 +167,50 @@ TEST_F(AudioTest, MissingClipFailsTheSceneLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioTest, TheAudioClockRunsOnUnscaledTimeAndNeverBackwards) {
+    const double start = AudioSource::dspTime();
+    engine_.Step(0.5);
+    Time::SetTimeScale(0.0f);
+    engine_.Step(0.25);
+    Time::SetTimeScale(3.0f);
+    engine_.Step(0.25);
+    Time::SetTimeScale(1.0f);
+    EXPECT_NEAR(AudioSource::dspTime() - start, 1.0, 1e-9);
+}
+
+TEST_F(AudioTest, AScheduledStartWaitsForTheClockAndAPastOneStartsAtOnce) {
+    const AudioClipPtr clip = AudioClip::MakeTone("Mesure", 330.0f, 1.6f);
+    AudioSource* later = Source("Later");
+    AudioSource* past = Source("Past");
+    later->clip = past->clip = clip;
+    engine_.Step(1.0);
+    const double now = AudioSource::dspTime();
+    past->PlayScheduled(now - 0.5);
+    ASSERT_EQ(backend_.plays().size(), 1u);
+    EXPECT_DOUBLE_EQ(backend_.plays()[0].clock, now);
+
+    // A time scale of 0 stops the game clock, not the audio clock.
+    Time::SetTimeScale(0.0f);
+    later->PlayScheduled(now + 0.1);
+    EXPECT_TRUE(later->isScheduled());
+    for (int k = 0; k < 4; ++k) engine_.Step(0.02);
+    EXPECT_EQ(backend_.plays().size(), 1u);
+    engine_.Step(0.02);
+    Time::SetTimeScale(1.0f);
+    ASSERT_EQ(backend_.plays().size(), 2u);
+    EXPECT_EQ(backend_.plays()[1].source, later->object()->Path());
+    EXPECT_GE(backend_.plays()[1].clock, now + 0.1 - 1e-9);
+    EXPECT_LT(backend_.plays()[1].clock, now + 0.1 + 0.02);
+    EXPECT_FALSE(later->isScheduled());
+
+    // Stop drops a start still waiting.
+    later->PlayScheduled(AudioSource::dspTime() + 0.05);
+    later->Stop();
+    engine_.Step(0.1);
+    EXPECT_EQ(backend_.plays().size(), 2u);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "battle/ai/AIManager.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "foundation/TextList.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/InputFeed.h"
@@ -61,6 +62,7 @@ json SlideScene(const std::string& type, int first, int last, const std::vector<
     json screen = {{"name", "EcranNoir"},
                    {"components",
                     {{{"type", "Image"}},
+                     {{"type", "CanvasGroup"}},
                      {{"type", "Animator"}, {"fields", {{"controller", "Kit/EcranNoirCinematique"}}}}}}};
     json canvas = {{"name", "Canvas"},
                    {"components", {{{"type", "Canvas"}}}},
@@ -347,6 +349,18 @@ TEST_F(SlideShowTest, TheCampaignShowLiftsTheBlackScreenAfterThreeSecondsAndCanP
     engine_.Step(0.01);
     EXPECT_EQ(screen->currentStateName(), "Animation_MonEcranNoir_Apparition");
     EXPECT_TRUE(screen->object()->activeSelf());
+}
+
+TEST_F(SlideShowTest, ASlotOutsideTheTextListShowsAnEmptyTextWithAWarning) {
+    Write("Show", SlideScene("Campagne1_Cinematique", TextList::kSlots, TextList::kSlots, {""}, "Suite"));
+    ASSERT_TRUE(engine_.scenes().LoadNow("Show"));
+    auto* text = engine::SceneObject::Find("Canvas/MonTexte")->GetComponent<engine::Text>();
+    text->SetText("before");
+    engine::LogCapture log;
+    Seconds(3.6);
+    EXPECT_EQ(text->text, "");
+    EXPECT_TRUE(text->object()->activeSelf());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
 }
 
 TEST_F(SlideShowTest, AMissingNextSceneEndsInTheMainMenuWithAnErrorLine) {
