@@ -21,7 +21,9 @@ std::shared_ptr<engine::HttpOperation> GameWebService::Send(std::string_view pat
 
 engine::Routine GameWebService::Get(std::string path, Query query, Done done) {
     std::shared_ptr<engine::HttpOperation> op = Send(path, query);
-    co_await engine::WaitUntil{[op] { return op->Done(); }};
+    // A named awaitable: g++ 12 destroys a temporary one's captures twice.
+    const engine::WaitUntil arrived{[op] { return op->Done(); }};
+    co_await arrived;
     const WebReply reply = Judge(path, op->Response());
     if (done) done(reply);
 }
