@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/services/GameServices.h"
 
 namespace norvane {
 namespace {
@@ -40,6 +41,12 @@ const std::vector<Entry>& Entries() {
              const double t = v.get<double>();
              if (!std::isfinite(t) || t <= 0 || t > kMaxTimeout) return false;
              s.request_timeout_seconds = t;
+             return true;
+         }},
+        {"game_services",
+         [](const nlohmann::json& v, OnlineSettings& s) {
+             if (!v.is_boolean()) return false;
+             s.game_services = v.get<bool>();
              return true;
          }},
         {"season_checksum_suffix",
@@ -130,6 +137,7 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& shippedFile, co
 void OnlineSettings::Load(const std::optional<std::string>& webServiceFlag) {
     g_current = Read(engine::Paths::AssetDir() / "settings" / "online.json",
                      engine::Paths::UserDataDir() / "online.json", webServiceFlag);
+    engine::GameServices::SetAvailable(g_current.game_services);
 }
 
 }  // namespace norvane

@@ -12,6 +12,8 @@ struct OnlineSettings {
     // The game's web service, without a trailing "/".
     std::string web_service = "http://127.0.0.1:8765";
     double request_timeout_seconds = 15.0;
+    // The platform game services (the local profile) in the standard edition.
+    bool game_services = true;
     // Secret of the season score checksum: never logged or shown.
     std::string season_checksum_suffix = "5D3A9C1E7B04F2A68D1C3E5B79A0F";
 
