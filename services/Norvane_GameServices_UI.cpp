@@ -71,8 +71,9 @@ void Norvane_GameServices_UI::SignedIn() {
     const engine::GameServices::LocalPlayer player = engine::GameServices::Local();
     Prepend("--> Connecté - Local User Details : " + player.description + "\n");
     Prepend("PlayerName " + player.name + "\n");
+    // A profile without a name shows its alias, as the name look-up does.
     if (engine::Text* t = Text_GameService.get())
-        t->text = player.name + "\n" + Localisation::Ltxt[TextSlots::kConnected];
+        t->text = (player.name.empty() ? player.alias : player.name) + "\n" + Localisation::Ltxt[TextSlots::kConnected];
     Show(Button_GameServiceConnexion, false);
     Show(Button_GameServices_Deconnexion, true);
     OnPlayerConnectedE.Raise();
