@@ -170,7 +170,9 @@ void ReferenceService::Routes() {
             for (const LoggedRequest& r : hooks_.Requests()) {
                 nlohmann::json q = nlohmann::json::array();
                 for (const auto& [k, v] : r.query) q.push_back({k, v});
-                all.push_back({{"method", r.method}, {"path", r.path}, {"query", q}, {"body", r.body}});
+                nlohmann::json h = nlohmann::json::array();
+                for (const auto& [k, v] : r.headers) h.push_back({k, v});
+                all.push_back({{"method", r.method}, {"path", r.path}, {"query", q}, {"headers", h}, {"body", r.body}});
             }
             // Decoded values may be any bytes: replaced where they are not UTF-8.
             res.set_content(all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");

@@ -8,7 +8,10 @@
 #include <random>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/Scene.h"
+#include "platform/services/AchievementsOverlay.h"
 #include "platform/Paths.h"
 #include "platform/PrefStore.h"
 
@@ -152,6 +155,11 @@ void GameServices::ReportProgress(std::string_view id, double percent, Completio
 }
 
 void GameServices::ShowAchievementsView(std::function<void(const std::string& error)> done) {
+    const Engine* engine = Engine::CurrentOrNull();
+    if (engine && !engine->config().headless && Scene::Current()) {
+        AchievementsOverlay::Open(std::move(done));
+        return;
+    }
     MainThreadQueue::Post([done = std::move(done)] {
         if (done) done("");
     });
