@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <variant>
 
 #include "platform/Engine.h"
 #include "platform/MainThreadQueue.h"
@@ -239,8 +240,12 @@ bool GameServices::ReportProgress(std::string_view id, double percent) {
 }
 
 double GameServices::GetProgress(std::string_view id) {
-    const std::string text = Profile().GetString(ProgressKey(id), "0");
-    return std::strtod(text.c_str(), nullptr);
+    // Profiles written before progress was kept as text hold a float.
+    const auto v = Profile().GetValue(ProgressKey(id));
+    if (!v) return 0.0;
+    if (const float* f = std::get_if<float>(&*v)) return static_cast<double>(*f);
+    if (const std::string* t = std::get_if<std::string>(&*v)) return std::strtod(t->c_str(), nullptr);
+    return 0.0;
 }
 
 }  // namespace engine
