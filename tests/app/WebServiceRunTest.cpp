@@ -75,5 +75,13 @@ TEST_F(WebServiceRunTest, SignInSignOutAndABattlesStatisticsFromTheCommandLine) 
     EXPECT_EQ(service_.service().Stats().Counter(won ? "map12_victoires" : "map12_defaites"), 1.0);
 }
 
+TEST_F(WebServiceRunTest, ThePracticeBattleSendsNothing) {
+    ASSERT_EQ(Run({"--ai-both", "--seed", "7", "--scene", "Bataille_Test"}), 0);
+    const std::string log = testing_support::GameLog(dir_.path());
+    EXPECT_NE(log.find("Winner: "), std::string::npos);
+    EXPECT_NE(log.find("Analytics_Norvane: no statistics for the scene Bataille_Test"), std::string::npos);
+    EXPECT_TRUE(service_.hooks().Requests().empty());
+}
+
 }  // namespace
 }  // namespace norvane
