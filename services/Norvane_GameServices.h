@@ -42,9 +42,10 @@ class Norvane_GameServices : public engine::Component {
     static void Update_Achievement_NbrBatailles(int Nbr);
     static void Update_Achievement_NbrTuesMachine(int Nbr);
     // Reports NbrSteps as a percentage of the achievement's steps, uncapped; nothing in the store-free
-    // edition.
+    // edition, and only a log line when the platform gives 0 or fewer steps.
     static void Update_Achievement_Steps(std::string_view GlobalAchievementID, double NbrSteps);
 
+    // Sign-in and sign-out of the local player; their outcome comes through GameServiceUpdateE.
     static void Norvane_GameServices_Connexion();
     static void GameServices_Connexion_Success();
     static std::string Norvane_GameServices_GetPlayerName();
