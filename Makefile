@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test test-sanitize test-nosdl bench clean
+.PHONY: deps configure build run service test test-sanitize test-nosdl bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -16,6 +16,11 @@ build: configure
 
 run: build
 	$(BUILD)/norvane $(ARGS)
+
+# The local reference web service on port 8765, which the game's shipped settings point at; its data is kept
+# in the user's data folder. Stop it with Ctrl-C.
+service: build
+	$(BUILD)/norvane-service --port 8765 $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

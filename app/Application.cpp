@@ -16,6 +16,7 @@
 #include "platform/Assets.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
 #include "platform/InputFeed.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -24,6 +25,7 @@
 #include "platform/RenderBackend.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "services/OnlineSettings.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/Unit.h"
 
@@ -32,6 +34,7 @@ namespace {
 
 const char* kUsage =
     "usage: norvane [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--seed N] [--drm-free] [--ai-both]\n"
+    "               [--web-service URL]\n"
     "               [--click NAME]... [--screenshot FILE [--probe-pixel X,Y]...] [--glyph-check TEXT]\n";
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -116,6 +119,9 @@ bool Application::ParseArguments(const std::vector<std::string>& args, Options& 
         } else if (a == "--scene") {
             if (!value(v)) return false;
             out.scene = v;
+        } else if (a == "--web-service") {
+            if (!value(v)) return false;
+            out.webService = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
             out.dataDir = v;
@@ -286,6 +292,7 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
         return result;
     }
     Log::Info("Norvane " + engine::Device::Version() + " starting" + (options.headless ? " headless" : ""));
+    OnlineSettings::Load(options.webService);
 
     if (options.seed)
         engine::Random::InitState(*options.seed);
@@ -349,6 +356,8 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
     }
 
     const int status = Loop(options, engine, window.get());
+    // The sends of the last frame still arrive.
+    engine::Http::WaitAll(OnlineSettings::Current().request_timeout_seconds);
     Log::Info("Norvane stopping");
     // A normal quit keeps what was written, saved or not.
     engine::PrefStore::ResetDefault();

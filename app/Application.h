@@ -28,6 +28,8 @@ public:
         std::optional<std::string> scene;
         std::optional<long long> frames;
         std::optional<std::string> dataDir;
+        // The game's web service for this run (`--web-service URL`).
+        std::optional<std::string> webService;
         std::optional<int> seed;
         bool help = false;
         // Draw the frames, write this PNG and stop (needs a window).

@@ -1,4 +1,4 @@
-// The skirmish settings on the persistent object "ParametresModeFree": which mode the battle is played in.
+// The skirmish settings on the persistent object "ParametresModeFree": mode, difficulty, level and budget.
 #pragma once
 
 #include "platform/Component.h"
@@ -9,6 +9,10 @@ class Script_ParametresModeFree : public engine::Component {
   public:
     // 2 Classic, 3 Defence; 1 while no mode has been picked.
     int mode = 1;
+    // Difficulty (its value + 2 names the statistics), level and budget tier of the skirmish.
+    int difficulte = 0;
+    int niveau = 1;
+    int budget = 1;
 
     static constexpr int kClassic = 2;
     static constexpr int kDefence = 3;

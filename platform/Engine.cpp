@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Http.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Time.h"
 #include "platform/ui/Overlay.h"
 
@@ -41,6 +43,7 @@ Engine::Engine(Config config) : config_(config) {
     Time::SetFixedDeltaTime(config_.fixedStep);
     Time::s_.realClock = config_.realClock;
     RegisterEngineComponents();
+    MainThreadQueue::Clear();
     scheduler_ = std::make_unique<Scheduler>();
     scene_ = std::make_unique<Scene>();
     Scene::SetCurrent(scene_.get());
@@ -94,6 +97,8 @@ void Engine::Advance(int64_t ticks) {
     t.unscaledTime = Time::TicksToSeconds(t.ticks);
     t.time = Time::TicksToSeconds(t.scaledTicks);
 
+    Http::Deliver(!t.realClock);
+    MainThreadQueue::RunPending();
     Input::NewFrame();
     if (onInput) onInput();
     scene_->RunStarts();

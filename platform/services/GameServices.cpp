@@ -1,10 +1,18 @@
 #include "platform/services/GameServices.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <variant>
 
+#include "platform/Engine.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Scene.h"
+#include "platform/services/AchievementsOverlay.h"
 #include "platform/Paths.h"
 #include "platform/PrefStore.h"
 
@@ -34,6 +42,133 @@ std::string StepsKey(std::string_view id) {
 }
 
 }  // namespace
+
+namespace {
+bool g_available = true;
+constexpr const char* kIdKey = "profile:id";
+constexpr const char* kNameKey = "profile:name";
+constexpr const char* kAliasKey = "profile:alias";
+
+std::string NewPlayerId() {
+    std::random_device rd;
+    std::string id;
+    static const char* hex = "0123456789abcdef";
+    for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
+    return id;
+}
+
+// Makes the profile's identity once; false when the file cannot be opened or written.
+bool EnsureProfile() {
+    PrefStore& p = Profile();
+    if (!p.IsOpen()) return false;
+    if (!p.GetString(kIdKey).empty()) return true;
+    const std::string id = NewPlayerId();
+    p.SetString(kIdKey, id);
+    p.SetString(kNameKey, "");
+    p.SetString(kAliasKey, "Commander-" + id.substr(0, 4));
+    return p.Save();
+}
+
+std::string PrintDouble(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+}  // namespace
+
+bool GameServices::IsAvailable() { return g_available; }
+
+void GameServices::SetAvailable(bool available) { g_available = available; }
+
+GameServices::LocalPlayer GameServices::Local() {
+    LocalPlayer lp;
+    lp.authenticated = authenticated_;
+    if (EnsureProfile()) {
+        PrefStore& p = Profile();
+        lp.id = p.GetString(kIdKey);
+        lp.name = p.GetString(kNameKey);
+        lp.alias = p.GetString(kAliasKey);
+    }
+    lp.description = "LocalPlayer id=" + lp.id + " name=" + lp.name + " alias=" + lp.alias +
+                     (lp.authenticated ? " signed in" : " signed out");
+    return lp;
+}
+
+void GameServices::SetProfileName(std::string_view name, std::string_view alias) {
+    if (!EnsureProfile()) return;
+    PrefStore& p = Profile();
+    p.SetString(kNameKey, name);
+    p.SetString(kAliasKey, alias);
+    p.Save();
+}
+
+void GameServices::Authenticate(Completion done) {
+    // The profile is checked now; its outcome reaches the caller on the next frame.
+    const bool ok = g_available && EnsureProfile() && [] {
+        PrefStore& p = Profile();
+        p.SetString("profile:last_sign_in", "1");
+        return p.Save();
+    }();
+    const std::string error = !g_available ? "Game services are not available"
+                              : ok         ? ""
+                                           : "The local profile " + (Paths::UserDataDir() / "local_game_services.db").string() +
+                                         " cannot be opened or written";
+    MainThreadQueue::Post([done = std::move(done), ok, error] {
+        if (ok) authenticated_ = true;
+        if (done) done(ok, error);
+    });
+}
+
+void GameServices::SignOut(Completion done) {
+    MainThreadQueue::Post([done = std::move(done)] {
+        authenticated_ = false;
+        if (done) done(true, "");
+    });
+}
+
+void GameServices::LoadFriends(std::function<void(const std::vector<std::string>&)> done) {
+    MainThreadQueue::Post([done = std::move(done)] {
+        if (done) done({});
+    });
+}
+
+std::vector<std::string> GameServices::AchievementIds() {
+    std::vector<std::string> ids;
+    for (int n = 1; n <= 55; ++n)
+        if (n != 17) ids.push_back("NORVANE_ACHIEVEMENT_" + std::to_string(n));
+    return ids;
+}
+
+void GameServices::LoadAchievements(std::function<void(const std::vector<Achievement>&)> done) {
+    std::vector<Achievement> list;
+    for (const std::string& id : AchievementIds())
+        list.push_back({id, IsAchievementUnlocked(id) ? 100.0 : GetProgress(id)});
+    MainThreadQueue::Post([done = std::move(done), list = std::move(list)] {
+        if (done) done(list);
+    });
+}
+
+void GameServices::ReportProgress(std::string_view id, double percent, Completion done) {
+    const bool ok = ReportProgress(id, percent);
+    MainThreadQueue::Post([done = std::move(done), ok] {
+        if (done) done(ok, ok ? "" : "not signed in");
+    });
+}
+
+void GameServices::ShowAchievementsView(std::function<void(const std::string& error)> done) {
+    const Engine* engine = Engine::CurrentOrNull();
+    if (engine && !engine->config().headless && Scene::Current()) {
+        AchievementsOverlay::Open(std::move(done));
+        return;
+    }
+    MainThreadQueue::Post([done = std::move(done)] {
+        if (done) done("");
+    });
+}
+
+GameServices::Leaderboard GameServices::LeaderboardHandle(std::string_view id, int maxResults) {
+    return Leaderboard{std::string(id), maxResults, true};
+}
 
 bool GameServices::IsAuthenticated() {
     return authenticated_;
@@ -98,13 +233,19 @@ int GameServices::GetAchievementStepCount(std::string_view id) {
 bool GameServices::ReportProgress(std::string_view id, double percent) {
     if (!authenticated_) return false;
     PrefStore& p = Profile();
-    p.SetFloat(ProgressKey(id), static_cast<float>(percent));
+    // As text in double precision, so a reloaded counter comes back whole.
+    p.SetString(ProgressKey(id), PrintDouble(percent));
     p.Save();
     return true;
 }
 
 double GameServices::GetProgress(std::string_view id) {
-    return Profile().GetFloat(ProgressKey(id), 0.0f);
+    // Profiles written before progress was kept as text hold a float.
+    const auto v = Profile().GetValue(ProgressKey(id));
+    if (!v) return 0.0;
+    if (const float* f = std::get_if<float>(&*v)) return static_cast<double>(*f);
+    if (const std::string* t = std::get_if<std::string>(&*v)) return std::strtod(t->c_str(), nullptr);
+    return 0.0;
 }
 
 }  // namespace engine

@@ -37,13 +37,16 @@ std::string Grey(const std::string& date) {
 
 class InitialisationMainMenuTest : public ::testing::Test {
   protected:
+    // The menu's own game services stay out of the way: these cases set the sign-in state themselves.
     InitialisationMainMenuTest() {
         RegisterGameComponents();
         Langue("english");
+        engine::GameServices::SetAvailable(false);
     }
     ~InitialisationMainMenuTest() override {
         Support_Scenes::DRM_Free = false;
         engine::GameServices::SignOutLocal();
+        engine::GameServices::SetAvailable(true);
     }
 
     static void Langue(const char* key) {

@@ -433,13 +433,10 @@ TEST(InitialisationLaunchTest, BothEditionsStartThroughTheirLaunchSceneAndKeepTh
         testing_support::ScopedUserData stored(dir.path());
         ExpectFirstLaunchDefaults();
         EXPECT_EQ(SolidPlayerPrefs::HasKey("PlayerNameDRMFree"), c.drmFree);
-        if (c.drmFree) {
-            ExpectStored("AutoConnectGameServices", 0);
-            ExpectStored("PlayerUniqueID", engine::Device::DeviceUniqueIdentifier());
-            ExpectStored("Dailyrun_plateforme", 3);
-        } else {
-            EXPECT_FALSE(SolidPlayerPrefs::HasKey("PlayerUniqueID"));
-        }
+        // Both editions store the device's identity; only the store-free one turns the sign-in off.
+        if (c.drmFree) ExpectStored("AutoConnectGameServices", 0);
+        ExpectStored("PlayerUniqueID", engine::Device::DeviceUniqueIdentifier());
+        ExpectStored("Dailyrun_plateforme", 3);
     }
 }
 

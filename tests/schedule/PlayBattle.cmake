@@ -11,6 +11,8 @@ function(play run out_log)
   set(dir "${WORK}/${run}")
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}")
+  # One device for both plays: the game logs its identifier at start-up.
+  file(WRITE "${dir}/device-id" "5c4e0a9d2b7f41e3a86c1d0f9e2b3a47\n")
   execute_process(
     COMMAND "${GAME}" --headless --ai-both --seed ${SEED} --scene ${SCENE} --data-dir "${dir}"
     RESULT_VARIABLE status

@@ -41,14 +41,25 @@ TEST_F(Norvane_GameServicesTest, StoreFreeEditionStoresTheDeviceIdentifierAndPla
     EXPECT_FALSE(cap.Contains("Initialisation du Game Service Mobile"));
 }
 
-TEST_F(Norvane_GameServicesTest, WithoutPlatformServicesTheStartUpStopsAndWritesNothing) {
-    SolidPlayerPrefs::SetString("PlayerUniqueID", "earlier");
-    engine::LogCapture cap;
-    StartFacade();
-    EXPECT_TRUE(cap.Contains("Game Service not available"));
-    EXPECT_FALSE(Norvane_GameServices::MobileServices_isAvailable);
-    EXPECT_EQ(SolidPlayerPrefs::GetString("PlayerUniqueID", ""), "earlier");
-    EXPECT_FALSE(SolidPlayerPrefs::HasKey("Dailyrun_plateforme"));
+TEST_F(Norvane_GameServicesTest, WithoutPlatformServicesTheStartUpKeepsStoredValuesAndFillsOnlyEmptyOnes) {
+    engine::GameServices::SetAvailable(false);
+    struct Case {
+        const char* stored;  // nullptr: nothing stored
+        int platform;        // -1: nothing stored
+    };
+    const std::string id = engine::Device::DeviceUniqueIdentifier();
+    for (const Case& c : {Case{"earlier", 5}, Case{nullptr, -1}}) {
+        c.stored ? SolidPlayerPrefs::SetString("PlayerUniqueID", c.stored) : SolidPlayerPrefs::DeleteKey("PlayerUniqueID");
+        c.platform >= 0 ? SolidPlayerPrefs::SetInt("Dailyrun_plateforme", c.platform)
+                        : SolidPlayerPrefs::DeleteKey("Dailyrun_plateforme");
+        engine::LogCapture cap;
+        StartFacade();
+        EXPECT_TRUE(cap.Contains("Game Service not available"));
+        EXPECT_FALSE(Norvane_GameServices::MobileServices_isAvailable);
+        EXPECT_EQ(SolidPlayerPrefs::GetString("PlayerUniqueID", ""), c.stored ? c.stored : id);
+        EXPECT_EQ(SolidPlayerPrefs::GetInt("Dailyrun_plateforme", -1), c.platform >= 0 ? c.platform : 3);
+    }
+    engine::GameServices::SetAvailable(true);
 }
 
 TEST_F(Norvane_GameServicesTest, AchievementsAreKeptForASignedInPlayerOnlyAndOutsideTheStoreFreeEdition) {
@@ -115,6 +126,8 @@ TEST_F(Norvane_GameServicesTest, CounterOperationsAddToTheirCountersAndReportEac
         engine::LogCapture cap;
         c.op(2);
         c.op(1);
+        // The completions arrive on the next frame.
+        engine_.Step(1.0 / 60.0);
         std::size_t last = 0;
         for (const std::string& n : c.ids) {
             const std::string id = "NORVANE_ACHIEVEMENT_" + n;
@@ -154,10 +167,14 @@ TEST_F(Norvane_GameServicesTest, CountersStayStillWhileNobodyIsSignedInOrInTheSt
     engine::GameServices::SignOutLocal();
 }
 
-TEST_F(Norvane_GameServicesTest, AnUnknownIdentifierReportsANegativePercentage) {
+TEST_F(Norvane_GameServicesTest, AnIdentifierWithoutStepsReportsNothingAndSaysSo) {
     engine::GameServices::SignInLocal();
+    engine::LogCapture cap;
     Norvane_GameServices::Update_Achievement_Steps("NORVANE_ACHIEVEMENT_999", 2);
-    EXPECT_LT(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_999"), 0.0);
+    engine_.Step(1.0 / 60.0);
+    EXPECT_TRUE(cap.Contains("Achievement NORVANE_ACHIEVEMENT_999 has -1 steps; nothing reported"));
+    EXPECT_FALSE(cap.ContainsPart("Request to report progress"));
+    EXPECT_EQ(engine::GameServices::GetProgress("NORVANE_ACHIEVEMENT_999"), 0.0);
     engine::GameServices::SignOutLocal();
 }
 

@@ -81,6 +81,13 @@ class ChildProcess {
         Wait();
     }
 
+    // Asks it to stop with SIGTERM; its exit code, as Wait gives it.
+    int Terminate() {
+        if (pid_ <= 0) return -1000;
+        kill(pid_, SIGTERM);
+        return Wait();
+    }
+
     ~ChildProcess() { Stop(); }
 
     static std::string ReadFile(const std::filesystem::path& file) {

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/GameComponents.h"
@@ -20,6 +24,7 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Camera.h"
 #include "platform/InputFeed.h"
+#include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -30,8 +35,10 @@
 #include "platform/ui/UiTest.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "services/Analytics_Norvane.h"
 #include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
+#include "support/ServiceFixture.h"
 #include "ui/UnitOverlay.h"
 #include "ui/panels/UIGameOver.h"
 #include "ui/panels/UIUnitDeployment.h"
@@ -58,9 +65,13 @@ class Bataille12SceneTest : public ::testing::Test {
         SolidPlayerPrefs::SetString("Langue", "english");
         Localisation::ChargementLangue();
         engine::Random::InitState(12);
+        SolidPlayerPrefs::SetString("PlayerUniqueID", kUser);
         EXPECT_TRUE(engine_.scenes().LoadNow("Campagne1_Bataille_12"));
         // On the loaded scene's probe; the battle ends frames later.
-        GameControl::onGameOverE.Add(probe_.Get(), [this](int w) { winners_.push_back(w); });
+        GameControl::onGameOverE.Add(probe_.Get(), [this](int w) {
+            winners_.push_back(w);
+            timerAtEnd_ = sb_->GetGameTimer();
+        });
         engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
         sb_ = grid->GetComponent<SupportBatailles>();
         script_ = grid->GetComponent<Campagne1_Bataille_12_script>();
@@ -247,6 +258,22 @@ class Bataille12SceneTest : public ::testing::Test {
         }
     }
 
+    // The sends of the statistics sender as the service received them: f, name, user, value, updateonlyif.
+    using Send = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+    std::multiset<Send> Sent(std::size_t count) {
+        EXPECT_TRUE(service_.hooks().WaitForRequests(count, std::chrono::seconds(5)));
+        std::multiset<Send> got;
+        for (const auto& r : service_.hooks().Requests())
+            got.insert({r.Value("f"), r.Value("name"), r.Value("user"), r.Value("value"), r.Value("updateonlyif")});
+        return got;
+    }
+    std::string Aggregate(const std::string& f, const std::string& name) {
+        const auto v = service_.service().Stats().Aggregate(f, name);
+        return v ? engine::NumberFormat::FormatShortest(*v) : "none";
+    }
+    static inline const std::string kUser = "joueur 12&\xC3\xA9";
+
+    testing_support::ServiceFixture service_;
     testing_support::ScopedUserData user_;
     testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
@@ -254,6 +281,8 @@ class Bataille12SceneTest : public ::testing::Test {
     SupportBatailles* sb_ = nullptr;
     Campagne1_Bataille_12_script* script_ = nullptr;
     std::vector<int> winners_;
+    // The battle time when the game-over event came, which the statistics sender read.
+    float timerAtEnd_ = 0;
     int attacks_ = 0;
 };
 
@@ -312,6 +341,25 @@ TEST_F(Bataille12SceneTest, PlayedByHandFromTheDeploymentToTheVictoryScene) {
     EXPECT_TRUE(Shown(kGameOver + "Conclusion"));
     EXPECT_FALSE(Shown(kGameOver + "Defaite"));
     EXPECT_EQ(SolidPlayerPrefs::GetInt("Campagne1_Bataille_12_BatailleGagnee", 0), 1);
+
+    // The statistics of the victory: seven sends with the start, which travel at once.
+    const std::string t = engine::NumberFormat::FormatShortest(engine::NumberFormat::RoundHalfEven(timerAtEnd_));
+    const std::string kills = std::to_string(sb_->unitesTuees), lost = std::to_string(sb_->unitesPerdues);
+    const std::string turns = std::to_string(SolidPlayerPrefs::GetInt("dernierTour", 0));
+    const std::multiset<Send> sends = {
+        {"add", "map12_commencees", kUser, "1", ""},   {"new", "map12_duree", kUser, t, "lower"},
+        {"add", "map12_terminees", kUser, "1", ""},    {"add", "map12_victoires", kUser, "1", ""},
+        {"new", "map12_tuees", kUser, kills, "higher"}, {"new", "map12_perdues", kUser, lost, "lower"},
+        {"new", "map12_tours", kUser, turns, "lower"}};
+    EXPECT_EQ(Sent(7), sends);
+    engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<Analytics_Norvane>()->OnGameOver(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Sent(7).size(), 7u) << "nothing at a second game over";
+    EXPECT_EQ(Aggregate("average", "map12_tuees"), kills);
+    EXPECT_EQ(Aggregate("max", "map12_tuees"), kills);
+    EXPECT_EQ(Aggregate("min", "map12_perdues"), lost);
+    EXPECT_EQ(Aggregate("min", "map12_tours"), turns);
+    EXPECT_EQ(service_.service().Stats().Counter("map12_victoires"), 1.0);
     ASSERT_TRUE(Click(kGameOver + "Victoire/Continuer"));
     ASSERT_TRUE(Until([] { return engine::SceneManager::ActiveSceneName() == "Campagne1_Victoire"; }, 2));
 }
@@ -331,6 +379,15 @@ TEST_F(Bataille12SceneTest, TheHerosDeathEndsOnTheDefeatPanel) {
     EXPECT_TRUE(Shown(kGameOver + "ConclusionDefaite"));
     EXPECT_FALSE(Shown(kGameOver + "Victoire"));
     EXPECT_FALSE(Shown(kGameOver + "Conclusion"));
+    // A defeat sends four statistics, the start's among them.
+    const std::string t = engine::NumberFormat::FormatShortest(engine::NumberFormat::RoundHalfEven(timerAtEnd_));
+    EXPECT_EQ(Sent(4), (std::multiset<Send>{{"add", "map12_commencees", kUser, "1", ""},
+                                            {"new", "map12_duree", kUser, t, "lower"},
+                                            {"add", "map12_terminees", kUser, "1", ""},
+                                            {"add", "map12_defaites", kUser, "1", ""}}));
+    EXPECT_EQ(Aggregate("average", "map12_duree"), t);
+    EXPECT_EQ(Aggregate("min", "map12_duree"), t);
+    EXPECT_EQ(Aggregate("max", "map12_duree"), t);
     ASSERT_TRUE(Click(kGameOver + "Defaite/Continuer"));
     ASSERT_TRUE(Until([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 2));
 }

@@ -1,0 +1,34 @@
+// The online settings: shipped in data/settings/online.json, overridden by online.json in the user's data
+// folder and, for the base address, by --web-service. Read once at start-up, before any request.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace norvane {
+
+struct OnlineSettings {
+    // The game's web service, without a trailing "/".
+    std::string web_service = "http://127.0.0.1:8765";
+    double request_timeout_seconds = 15.0;
+    // The platform game services (the local profile) in the standard edition.
+    bool game_services = true;
+    // Secret of the season score checksum: never logged or shown.
+    std::string season_checksum_suffix = "5D3A9C1E7B04F2A68D1C3E5B79A0F";
+
+    // The settings in use; the defaults until Load runs.
+    static const OnlineSettings& Current();
+    // Reads the shipped file, then `userFile` over it, then the flag; logs one warning per malformed
+    // file or entry and names the entries a layer overrode, never their values.
+    static OnlineSettings Read(const std::filesystem::path& shippedFile, const std::filesystem::path& userFile,
+                               const std::optional<std::string>& webServiceFlag);
+    // Start-up: the asset folder's settings/online.json and the user data folder's online.json.
+    static void Load(const std::optional<std::string>& webServiceFlag);
+    static void Set(const OnlineSettings& settings);
+
+    // An http or https address with its trailing "/" removed; nullopt when it is not one.
+    static std::optional<std::string> NormaliseAddress(std::string_view address);
+};
+
+}  // namespace norvane
