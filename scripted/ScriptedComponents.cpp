@@ -14,6 +14,8 @@
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "scripted/props/CameraHelpers.h"
+#include "scripted/props/ScenicProps.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 #include "units/Unit.h"
 
@@ -78,6 +80,48 @@ void RegisterScriptedComponents() {
         .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
     RegisterHistoire<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script");
     ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
+    ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
+        .Field("Duree", &AutoShakeCamera::Duree)
+        .Field("Delay", &AutoShakeCamera::Delay);
+    ComponentRegistry::Register<ShakeCamera>("ShakeCamera").Method("TremblementCamera", &ShakeCamera::TremblementCamera);
+    ComponentRegistry::Register<RandomRotate_Turret>("RandomRotate_Turret")
+        .Field("rotateAxis", &RandomRotate_Turret::rotateAxis)
+        .Field("min", &RandomRotate_Turret::min)
+        .Field("max", &RandomRotate_Turret::max);
+    ComponentRegistry::Register<Rotate>("Rotate").Field("speed", &Rotate::speed);
+    ComponentRegistry::Register<MouseLookk>("MouseLookk")
+        .Field("axes", &MouseLookk::axes)
+        .Field("sensitivityX", &MouseLookk::sensitivityX)
+        .Field("sensitivityY", &MouseLookk::sensitivityY)
+        .Field("minimumY", &MouseLookk::minimumY)
+        .Field("maximumY", &MouseLookk::maximumY);
+    ComponentRegistry::Register<CameraController>("CameraController")
+        .Field("moveSpeed", &CameraController::moveSpeed)
+        .Field("zoomSpeed", &CameraController::zoomSpeed);
+    ComponentRegistry::Register<CombineMesh>("CombineMesh");
+    ComponentRegistry::Register<CaisseDestructible>("CaisseDestructible");
+    using CPD = ClasseProjectileDecors;
+    ComponentRegistry::Register<CPD>("ClasseProjectileDecors")
+        .Field("MonProjectileDecors", &CPD::MonProjectileDecors)
+        .Field("MaFrequenceMin", &CPD::MaFrequenceMin)
+        .Field("MaFrequenceMax", &CPD::MaFrequenceMax)
+        .Field("XMin", &CPD::XMin)
+        .Field("XMax", &CPD::XMax)
+        .Field("YMin", &CPD::YMin)
+        .Field("YMax", &CPD::YMax)
+        .Field("ZMin", &CPD::ZMin)
+        .Field("ZMax", &CPD::ZMax)
+        .Field("AngleMin", &CPD::AngleMin)
+        .Field("AngleMax", &CPD::AngleMax);
+    ComponentRegistry::Register<GenerateurVent>("GenerateurVent")
+        .Field("MaHauteurMoyenne", &GenerateurVent::MaHauteurMoyenne)
+        .Field("FrequenceMax", &GenerateurVent::FrequenceMax)
+        .Field("ventBoucle", &GenerateurVent::ventBoucle)
+        .Field("ventDroit", &GenerateurVent::ventDroit);
+    ComponentRegistry::Register<GoblinEffetExplosion>("GoblinEffetExplosion")
+        .Field("MonEffet", &GoblinEffetExplosion::MonEffet)
+        .Field("MonProjector", &GoblinEffetExplosion::MonProjector)
+        .Field("MonSon", &GoblinEffetExplosion::MonSon);
 }
 
 }  // namespace norvane
