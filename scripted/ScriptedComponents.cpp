@@ -14,6 +14,8 @@
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "scripted/battles/Campagne1_Bataille_1_script.h"
+#include "scripted/battles/Campagne1_Bataille_2_script.h"
 #include "scripted/props/CameraHelpers.h"
 #include "scripted/props/ScenicProps.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
@@ -80,6 +82,22 @@ void RegisterScriptedComponents() {
         .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
     RegisterHistoire<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script");
     ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
+    using B1 = Campagne1_Bataille_1_script;
+    RegisterHistoire<B1>("Campagne1_Bataille_1_script")
+        .Field("Orc_Boss", &B1::Orc_Boss)
+        .Field("Troll_PorteBaliste", &B1::Troll_PorteBaliste)
+        .Field("TileInitiale", &B1::TileInitiale)
+        .Field("TileBoss", &B1::TileBoss)
+        .Field("TileAltBoss1", &B1::TileAltBoss1)
+        .Field("TileAltBoss2", &B1::TileAltBoss2)
+        .Field("AnimationNomBoss", &B1::AnimationNomBoss)
+        .Field("Encourageurs", &B1::Encourageurs)
+        .Field("MonBossExplo", &B1::MonBossExplo)
+        .Field("MonShake", &B1::MonShake)
+        .Field("MaBossMusique", &B1::MaBossMusique)
+        .Field("SonFin", &B1::SonFin);
+    using B2 = Campagne1_Bataille_2_script;
+    RegisterHistoire<B2>("Campagne1_Bataille_2_script").Field("MonEclaireur", &B2::MonEclaireur);
     ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
         .Field("Duree", &AutoShakeCamera::Duree)
         .Field("Delay", &AutoShakeCamera::Delay);
