@@ -1,6 +1,7 @@
 #include "campaign/CampaignComponents.h"
 
 #include "campaign/COUNTER_script.h"
+#include "campaign/MainMenu_Tutorial.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 
@@ -12,6 +13,8 @@ void RegisterCampaignComponents() {
         .Field("Texte_bas", &COUNTER_script::Texte_bas)
         .Field("ObjetFlou", &COUNTER_script::ObjetFlou)
         .Method("UpdateTexteCompteur", &COUNTER_script::UpdateTexteCompteur);
+    engine::ComponentRegistry::Register<MainMenu_Tutorial>("MainMenu_Tutorial")
+        .Method("ClickMoi", &MainMenu_Tutorial::ClickMoi);
 }
 
 }  // namespace norvane
