@@ -142,8 +142,18 @@ void Tutorial_script::OnGameOver(int factionID) {
 }
 
 void Tutorial_script::ClickMoi() {
-    EtapeTuto += 1;
-    StartRoutine(EventTuto());
+    // A step still setting up (a spawn half a second after its window) ends first: a quick click would
+    // otherwise play the next step on a unit not there yet, and the tutorial could not go on.
+    if (etapesEnCours_ > 0) {
+        StartRoutine(ClickDiffere());
+        return;
+    }
+    EtapeSuivante();
+}
+
+engine::Routine Tutorial_script::ClickDiffere() {
+    co_await engine::WaitWhile{[this] { return etapesEnCours_ > 0; }};
+    EtapeSuivante();
 }
 
 void Tutorial_script::EtapeSuivante() {
@@ -382,6 +392,13 @@ engine::Routine Tutorial_script::EventTuto() {
 
 engine::Routine Tutorial_script::Etape(int n) {
     using engine::WaitSeconds;
+    struct EnCours {
+        int& count;
+        explicit EnCours(int& c) : count(c) { ++count; }
+        ~EnCours() { --count; }
+        EnCours(const EnCours&) = delete;
+        EnCours& operator=(const EnCours&) = delete;
+    } enCours(etapesEnCours_);
     if (n != 2 && n != 3 && n != kDerniereEtape) ViderTiles();
     switch (n) {
         case 0:

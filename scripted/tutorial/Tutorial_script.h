@@ -96,6 +96,7 @@ class Tutorial_script : public Campagne1_Bataille_vierge_script {
 
   private:
     engine::Routine Etape(int n);
+    engine::Routine ClickDiffere();
     void EtapeSuivante();
     void Autoriser(TileList tiles);
     void Autoriser(Tile* tile);
@@ -120,6 +121,8 @@ class Tutorial_script : public Campagne1_Bataille_vierge_script {
 
     GateHold gate_;
     bool gateRendu_ = false;
+    // Step routines still running.
+    int etapesEnCours_ = 0;
     // Where each unit last stood, kept for after its object has gone.
     struct Trace {
         const engine::Ref<Unit>* unit;

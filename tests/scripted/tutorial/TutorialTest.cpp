@@ -1,0 +1,356 @@
+// The tutorial on its own scene, headless: played as a person plays it (clicks on the window's and the HUD's
+// buttons, taps on tiles and on the ability bar), its handlers and rulings, and its figures over seeds. The
+// test owns the clock and the random source.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameComponents.h"
+#include "battle/ai/AIManager.h"
+#include "battle/board/GridManager.h"
+#include "battle/board/Tile.h"
+#include "battle/flow/BattleFixture.h"
+#include "battle/flow/FactionManager.h"
+#include "battle/flow/GameControl.h"
+#include "battle/flow/TurnControl.h"
+#include "foundation/Localisation.h"
+#include "foundation/SolidPlayerPrefs.h"
+#include "platform/AudioClip.h"
+#include "platform/Camera.h"
+#include "platform/InputFeed.h"
+#include "platform/Log.h"
+#include "platform/NullAudioBackend.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/services/GameServices.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTest.h"
+#include "scripted/SupportBatailles.h"
+#include "scripted/tutorial/Tutorial_script.h"
+#include "support/EventProbe.h"
+#include "support/ScopedUserData.h"
+#include "ui/hud/BattleHudFixture.h"
+#include "ui/hud/UIAbilityButtonUnit.h"
+#include "ui/panels/UIGameOver.h"
+#include "units/TemplateIds.h"
+#include "units/Unit.h"
+
+namespace {
+
+using namespace norvane;
+using engine::UiTest;
+
+const std::string kCanvas = "Vyrn_HexGrid/UIObject/MainCanvas/";
+const std::string kContinue = kCanvas + "Tutoriel/FenetreTuto/BoutonTutoObj";
+const std::string kEndTurn = kCanvas + "HUD/HUDbuttons/BoutonFinTour";
+const std::string kBar = kCanvas + "AbilityButtons_Unit/AnchorBottom/BarreCompetences/";
+
+class TutorialTest : public ::testing::Test {
+  protected:
+    explicit TutorialTest(int seed = 7, bool computer = false) {
+        RegisterGameComponents();
+        battle_test::ResetBattleStatics();
+        engine::InputFeed::Reset();
+        engine::Time::SetTimeScale(1.0f);
+        engine::AudioClip::ClearCache();
+        engine::AudioBackend::SetCurrent(&audio_);
+        AIManager::playsEverySide = computer;
+        engine::GameServices::SignInLocal();
+        SolidPlayerPrefs::SetString("Langue", "english");
+        Localisation::ChargementLangue();
+        engine::Random::InitState(seed);
+    }
+    ~TutorialTest() override {
+        AIManager::playsEverySide = false;
+        engine::GameServices::SignOutLocal();
+        engine::AudioBackend::SetCurrent(nullptr);
+        engine::AudioClip::ClearCache();
+        battle_test::ResetBattleStatics();
+        engine::InputFeed::Reset();
+    }
+
+    void Load(const char* scene = "Tutorial") {
+        ASSERT_TRUE(engine_.scenes().LoadNow(scene));
+        GameControl::onGameOverE.Add(probe_.Get(), [this](int w) {
+            winners_.push_back(w);
+            overAt_ = engine::Time::time();
+        });
+        tuto_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<Tutorial_script>();
+        sb_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<SupportBatailles>();
+        ASSERT_NE(tuto_, nullptr);
+    }
+
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 100.0 + 0.5); ++i) engine_.Step(0.01);
+    }
+    bool Until(const std::function<bool()>& done, double limit = 30.0) {
+        for (int i = 0; i < static_cast<int>(limit * 100.0) && !done(); ++i) engine_.Step(0.01);
+        return done();
+    }
+    static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
+    bool Click(const std::string& path) { return UiTest::ClickPath(engine_, path); }
+    bool WindowWithButton() const { return Shown(tuto_->FenetreTuto) && Shown(tuto_->BoutonTutoObj); }
+    // Waits for the window's button (a step may first hide the window it shows again), reads a moment and
+    // clicks it.
+    void Continue(int from) {
+        Seconds(0.6);
+        ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == from && WindowWithButton(); })) << "step " << from;
+        Seconds(0.3);
+        ASSERT_TRUE(Click(kContinue)) << "step " << from;
+    }
+    // Waits until the step, begun a moment ago, lets the player act on the board.
+    void Open(int step) {
+        ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == step; })) << "step " << step;
+        Seconds(0.1);
+        ASSERT_TRUE(Until([&] {
+            return tuto_->EtapeTuto == step && !Shown(tuto_->BlocClick) && TurnControl::ClearToProceed() &&
+                   FactionManager::IsPlayerTurn();
+        })) << "step " << step;
+    }
+    // A point of the tile that no interface covers, if any.
+    static std::optional<engine::Vector2> VisiblePoint(const Tile* t) {
+        const engine::Camera* cam = engine::Camera::main();
+        const float r = 0.3f;
+        const engine::Vector3 offsets[] = {{0, 0, 0}, {0, 0, -r}, {r, 0, 0}, {-r, 0, 0}, {0, 0, r}};
+        for (const engine::Vector3& o : offsets) {
+            const engine::Vector3 p = cam->WorldToScreenPoint(t->GetPos() + o);
+            const engine::Vector2 at(p.x, p.y);
+            if (p.x <= 0 || p.y <= 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height()) continue;
+            if (engine::EventSystem::RaycastAt(at) || GridManager::GetTileOnPos(t->GetPos() + o) != t) continue;
+            return at;
+        }
+        return std::nullopt;
+    }
+    // A finger on a visible part of the tile, as a player would.
+    void Tap(const Tile* t) {
+        ASSERT_NE(t, nullptr);
+        // A panel over it (the rewind's) goes after a moment.
+        Until([t] { return VisiblePoint(t).has_value(); }, 5);
+        const auto at = VisiblePoint(t);
+        if (!at) {
+            const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(t->GetPos());
+            const engine::SceneObject* over = engine::EventSystem::RaycastAt(engine::Vector2(p.x, p.y));
+            FAIL() << "no visible part of " << t->object()->name() << " under " << (over ? over->name() : "nothing");
+        }
+        UiTest::TapAt(engine_, *at);
+        Seconds(0.05);
+    }
+    // A tap that acts: the first tap on an empty tile only previews it.
+    void Act(const Tile* t) {
+        Tap(t);
+        if (!t->unit) Tap(t);
+    }
+    void AbilityButton(Unit* unit, int prefabID) {
+        const auto& list = unit->GetAbilityList();
+        auto* bar = engine::FindObjectOfType<UIAbilityButtonUnit>();
+        ASSERT_NE(bar, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].prefabID == prefabID) {
+                ASSERT_TRUE(Click(kBar + bar->buttonList[i].rootObj->name()));
+                return;
+            }
+        FAIL() << "no ability " << prefabID << " among " << list.size() << " ids " << unit->abilityIDList.size() << " step " << tuto_->EtapeTuto << " unit " << unit->unitName;
+    }
+    // A free tile of the list in view, within `within` of `near` when given.
+    static Tile* Walkable(const TileList& list, Tile* near = nullptr, int within = 100) {
+        for (const auto& t : list)
+            if (t && t->walkable && !t->unit && VisiblePoint(t.get()) &&
+                (!near || GridManager::GetDistance(t.get(), near, false) <= within))
+                return t.get();
+        return nullptr;
+    }
+    // A free tile of the list in view at exactly `d` from `from`, or beyond it with `beyond`.
+    static Tile* At(const TileList& list, Tile* from, int d, bool beyond = false) {
+        for (const auto& t : list) {
+            if (!t || t->unit || !VisiblePoint(t.get())) continue;
+            const int k = GridManager::GetDistance(t.get(), from, false);
+            if (beyond ? k > d : k == d) return t.get();
+        }
+        return nullptr;
+    }
+    // The end-turn button, once the step uncovers it and the gate lets it show.
+    void EndTurn() {
+        ASSERT_TRUE(Until([&] {
+            const engine::Transform* t = sb_->transform().Find("UIObject/MainCanvas/HUD/HUDbuttons/BoutonFinTour");
+            return t && t->object().activeInHierarchy() && !Shown(tuto_->Cache_ButtonEnd);
+        }));
+        ASSERT_TRUE(Click(kEndTurn));
+        ASSERT_TRUE(Until([] { return !FactionManager::IsPlayerTurn(); }, 2));
+    }
+    int Plays(const char* clip) const { return static_cast<int>(audio_.PlaysOf(clip).size()); }
+
+    testing_support::ScopedUserData user_;
+    engine::NullAudioBackend audio_;
+    engine::Engine engine_;
+    testing_support::EventProbes probe_;
+    Tutorial_script* tuto_ = nullptr;
+    SupportBatailles* sb_ = nullptr;
+    std::vector<int> winners_;
+    double overAt_ = -1;
+};
+
+TEST_F(TutorialTest, APersonPlaysEveryStepToTheVictory) {
+    Load();
+    // The board's reserved tiles stay out of reach until the knight comes.
+    for (Tile* t : {tuto_->TileChevalier.get(), tuto_->TileLancier.get(), tuto_->TileCharge.get(),
+                    tuto_->TileCendor.get()})
+        EXPECT_FALSE(t->walkable) << t->object()->name();
+    EXPECT_TRUE(Shown(tuto_->BlocClick));
+    EXPECT_FALSE(Shown(tuto_->FenetreTuto));
+
+    ASSERT_TRUE(Until([&] { return WindowWithButton(); }));
+    EXPECT_EQ(tuto_->TitreTuto->text, Localisation::Ltxt[624]);
+    EXPECT_EQ(tuto_->TexteTuto->alignment, engine::Text::Alignment::UpperCenter);
+    EXPECT_TRUE(tuto_->GateTenue());
+    for (int s : {0, 1, 4, 5}) {
+        Continue(s);
+        EXPECT_TRUE(tuto_->GateTenue()) << s;
+        EXPECT_FALSE(TurnControl::ClearToProceed()) << s;
+    }
+    EXPECT_EQ(tuto_->TexteTuto->alignment, engine::Text::Alignment::UpperLeft);
+
+    // Step 6: the gate opens once Allie1 is selected; a free move, then the end of the turn.
+    Unit* allie1 = tuto_->Allie1.get();
+    ASSERT_NE(allie1, nullptr);
+    Open(6);
+    EXPECT_FALSE(tuto_->GateTenue());
+    EXPECT_EQ(GameControl::selectedUnit.get(), allie1);
+    Tile* free = Walkable(GridManager::instance->walkableTileList);
+    Act(free);
+    ASSERT_TRUE(Until([&] { return allie1->tile.get() == free && TurnControl::ClearToProceed(); }));
+    EndTurn();
+
+    // Step 7: only the tiles around the enemy; a tap elsewhere moves nothing.
+    Open(7);
+    Unit* ennemi1 = tuto_->Ennemi1.get();
+    ASSERT_NE(ennemi1, nullptr);
+    EXPECT_FLOAT_EQ(ennemi1->HP, 10);
+    EXPECT_FLOAT_EQ(ennemi1->damageMin, 4);
+    EXPECT_FLOAT_EQ(ennemi1->damageMax, 4);
+    EXPECT_EQ(ennemi1->counterPerTurn, 0);
+    EXPECT_FALSE(ennemi1->Recul);
+    for (const auto& t : tuto_->GetTilesAutorisees())
+        EXPECT_LE(GridManager::GetDistance(t.get(), ennemi1->tile.get(), false), 1);
+    Tile* before = allie1->tile.get();
+    Tile* outside = At(GridManager::instance->walkableTileList, ennemi1->tile.get(), 1, true);
+    ASSERT_NE(outside, nullptr);
+    Act(outside);
+    Seconds(1);
+    EXPECT_EQ(allie1->tile.get(), before);
+    Tile* next = At(GridManager::instance->walkableTileList, ennemi1->tile.get(), 1);
+    ASSERT_NE(next, nullptr);
+    Act(next);
+    ASSERT_TRUE(Until([&] { return allie1->tile.get() == next && TurnControl::ClearToProceed(); }));
+    Tap(ennemi1->tile.get());
+    ASSERT_TRUE(Until([&] { return !Shown(tuto_->Cache_ButtonEnd) && TurnControl::ClearToProceed(); }));
+    EXPECT_FLOAT_EQ(ennemi1->HP, 5);
+    EndTurn();
+
+    // Steps 8 and 9: the crossbowman shoots the enemy, the only tile allowed.
+    Continue(8);
+    Open(9);
+    ASSERT_EQ(tuto_->GetTilesAutorisees().size(), 1u);
+    EXPECT_EQ(tuto_->GetTilesAutorisees()[0].get(), ennemi1->tile.get());
+    Unit* allie2 = tuto_->Allie2.get();
+    ASSERT_NE(allie2, nullptr);
+    EXPECT_TRUE(allie2->GetAbilityList().empty());
+    Tap(ennemi1->tile.get());
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 10; }));
+
+    // Steps 10 to 12: the priestess walks within reach and heals through the bar.
+    Continue(10);
+    Open(11);
+    Unit* allie3 = tuto_->Allie3.get();
+    ASSERT_NE(allie3, nullptr);
+    EXPECT_EQ(GameControl::selectedUnit.get(), allie3);
+    Tile* reach = Walkable(GridManager::instance->walkableTileList, allie1->tile.get(), 3);
+    ASSERT_NE(reach, nullptr);
+    Act(reach);
+    ASSERT_TRUE(Until([&] { return !Shown(tuto_->Cache_ButtonsCompetences) && TurnControl::ClearToProceed(); }));
+    const float wounded = allie1->HP;
+    AbilityButton(allie3, 6);
+    AbilityButton(allie3, 6);
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 12 && allie1->HP > wounded; }, 5));
+
+    // Step 13: Rage, the longer walk it gives, and the blow that kills; the crossbowman leaves unharmed.
+    const int lost = sb_->unitesPerdues;
+    Continue(12);
+    Open(13);
+    EXPECT_FALSE(tuto_->Allie2);
+    EXPECT_EQ(sb_->unitesPerdues, lost);
+    Unit* ennemi3 = tuto_->Ennemi3.get();
+    ASSERT_NE(ennemi3, nullptr);
+    EXPECT_FLOAT_EQ(ennemi3->HP, 6);
+    AbilityButton(allie1, TemplateIds::kRageAbility);
+    AbilityButton(allie1, TemplateIds::kRageAbility);
+    ASSERT_TRUE(Until([&] { return allie1->GetMoveRange() == 5 && TurnControl::ClearToProceed(); }, 5));
+    Seconds(0.1);
+    Tile* nextTo = At(GridManager::instance->walkableTileList, ennemi3->tile.get(), 1);
+    ASSERT_NE(nextTo, nullptr);
+    Act(nextTo);
+    ASSERT_TRUE(Until([&] { return allie1->tile.get() == nextTo && TurnControl::ClearToProceed(); }));
+    Tap(ennemi3->tile.get());
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 14; }));
+
+    // Steps 14 to 16: the knight's straight charge leaves the third enemy standing.
+    Continue(14);
+    Unit* allie4 = tuto_->Allie4.get();
+    Unit* ennemi2 = tuto_->Ennemi2.get();
+    ASSERT_TRUE(allie4 && ennemi2);
+    EXPECT_EQ(allie4->tile.get(), tuto_->TileChevalier.get());
+    EXPECT_EQ(ennemi2->counterPerTurn, 0);
+    Open(15);
+    Act(tuto_->TileCharge.get());
+    ASSERT_TRUE(Until([&] { return allie4->tile.get() == tuto_->TileCharge.get() && TurnControl::ClearToProceed(); }));
+    Tap(ennemi2->tile.get());
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 16; }));
+    ASSERT_TRUE(Until([] { return TurnControl::ClearToProceed(); }));
+    EXPECT_GT(ennemi2->HP, 0);
+
+    // Steps 17 to 19: Cendor rewinds the knight, who charges again.
+    Continue(16);
+    Open(17);
+    ASSERT_NE(tuto_->AllieCendor, nullptr);
+    AbilityButton(tuto_->AllieCendor.get(), 4);
+    EXPECT_EQ(tuto_->EtapeTuto, 18);
+    // The camera goes to the knight first.
+    Seconds(0.8);
+    Tap(tuto_->TileCharge.get());
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 19; }, 10));
+    Open(19);
+    ASSERT_TRUE(Until([&] { return allie4->tile.get() == tuto_->TileChevalier.get(); }));
+    // The rewind holds the turn until the knight stands back at his start.
+    ASSERT_TRUE(Until([] { return TurnControl::ClearToProceed(); }, 10));
+    Act(tuto_->TileCharge.get());
+    ASSERT_TRUE(Until([&] { return allie4->tile.get() == tuto_->TileCharge.get() && TurnControl::ClearToProceed(); }));
+    Tap(ennemi2->tile.get());
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 20; }));
+
+    // Steps 20 and 21: one victory, 1 s after the last click, and achievement 34.
+    ASSERT_TRUE(Until([&] { return WindowWithButton(); }));
+    EXPECT_EQ(Plays("SonVictoire"), 1);
+    Seconds(0.3);
+    ASSERT_TRUE(Click(kContinue));
+    const double clicked = engine::Time::time();
+    ASSERT_TRUE(Until([&] { return !winners_.empty(); }, 3));
+    EXPECT_EQ(winners_, std::vector<int>{0});
+    EXPECT_NEAR(overAt_ - clicked, 1.0, 0.05);
+    EXPECT_TRUE(engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_34"));
+    EXPECT_FALSE(engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_15"));
+    for (Unit* u : {allie1, allie3, allie4, tuto_->AllieCendor.get()}) EXPECT_FALSE(u->IsDestroyed());
+    // The game-over screen goes back to the main menu, without the rewind.
+    const UIGameOver* over = engine::FindObjectOfType<UIGameOver>(true);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->MonLevelSuivant, "MainMenu");
+    EXPECT_EQ(over->MonLevelSuivantDefaite, "MainMenu");
+    EXPECT_FALSE(over->EffetRewind);
+}
+
+}  // namespace
