@@ -131,6 +131,11 @@ bool TutorialAutopilot::Deplacer(Tutorial_script& tuto, Unit* unit, Unit* ennemi
 }
 
 bool TutorialAutopilot::Agir(Tutorial_script& tuto) {
+    // A step that has just begun plays its first lines in the next frame: its covers are not up yet.
+    if (tuto.EtapeTuto != etapeVue_) {
+        etapeVue_ = tuto.EtapeTuto;
+        return false;
+    }
     if (Continuer(tuto)) return true;
     if (!FactionManager::IsPlayerTurn() || !TurnControl::ClearToProceed() || tuto.GateTenue() ||
         Visible(tuto.BlocClick))

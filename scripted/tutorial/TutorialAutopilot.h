@@ -34,6 +34,7 @@ class TutorialAutopilot : public engine::Component {
     engine::Ref<Tutorial_script> tuto_;
     // Game time at which the window was first seen with its button, or negative.
     double fenetreVue_ = -1;
+    int etapeVue_ = -1;
     // The step whose ability has been cast, so it is cast once.
     int competenceLancee_ = -1;
 };

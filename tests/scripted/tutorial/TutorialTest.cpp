@@ -3,6 +3,7 @@
 // test owns the clock and the random source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "battle/ai/AIManager.h"
 #include "battle/board/GridManager.h"
 #include "battle/board/Tile.h"
+#include "battle/camera/CameraControl.h"
 #include "battle/flow/BattleFixture.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
@@ -33,12 +35,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTest.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/tutorial/TutorialAutopilot.h"
 #include "scripted/tutorial/Tutorial_script.h"
 #include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 #include "ui/hud/BattleHudFixture.h"
 #include "ui/hud/UIAbilityButtonUnit.h"
 #include "ui/panels/UIGameOver.h"
+#include "units/AbilityManagerUnit.h"
 #include "units/TemplateIds.h"
 #include "units/Unit.h"
 
@@ -352,5 +356,254 @@ TEST_F(TutorialTest, APersonPlaysEveryStepToTheVictory) {
     EXPECT_EQ(over->MonLevelSuivantDefaite, "MainMenu");
     EXPECT_FALSE(over->EffetRewind);
 }
+
+}  // namespace
+
+namespace {
+
+// The director's handlers from a given step: the step after the call and the success sounds played at once.
+TEST_F(TutorialTest, TheHandlersActOnTheirOwnStepAndUnitOnly) {
+    Load();
+    ASSERT_TRUE(Until([&] { return WindowWithButton(); }));
+    Tutorial_script& t = *tuto_;
+    const auto spawn = [&](int x, int y, int faction) {
+        return sb_->SpawnUnite(t.UniteType1, sb_->TileAt(x, y), faction, 180);
+    };
+    t.Allie3 = spawn(1, 1, 0);
+    t.Allie4 = spawn(1, 3, 0);
+    t.AllieCendor = spawn(1, 5, 0);
+    Unit* orc = spawn(12, 7, 1);
+    struct Case {
+        const char* name;
+        int step;
+        std::function<void()> call;
+        int after, sounds;
+    };
+    const Case cases[] = {
+        {"another ability's button at 11", 11, [&] { t.onAbilityButtonClick(21); }, 11, 0},
+        {"the heal's button at 11", 11, [&] { t.onAbilityButtonClick(6); }, 12, 1},
+        {"another ability's button at 17", 17, [&] { t.onAbilityButtonClick(6); }, 17, 0},
+        {"the rewind's button at 17", 17, [&] { t.onAbilityButtonClick(4); }, 18, 0},
+        {"any button at 13", 13, [&] { t.onAbilityButtonClick(4); }, 13, 1},
+        {"the priestess's heal at 11", 11, [&] { t.onUnitCompetence(t.Allie3.get()); }, 11, 1},
+        {"another unit's ability at 18", 18, [&] { t.onUnitCompetence(t.Allie4.get()); }, 18, 0},
+        {"Cendor's ability at 18", 18, [&] { t.onUnitCompetence(t.AllieCendor.get()); }, 19, 0},
+        {"another unit's attack at 15", 15, [&] { t.onAttaque(t.Allie3.get()); }, 15, 0},
+        {"the knight's attack at 15", 15, [&] { t.onAttaque(t.Allie4.get()); }, 16, 0},
+    };
+    for (const Case& c : cases) {
+        t.EtapeTuto = c.step;
+        audio_.Clear();
+        c.call();
+        EXPECT_EQ(t.EtapeTuto, c.after) << c.name;
+        EXPECT_EQ(Plays("SonReussite"), c.sounds) << c.name;
+    }
+    EXPECT_EQ(t.GetTilesAutorisees().size(), 1u);
+    EXPECT_EQ(t.GetTilesAutorisees()[0].get(), t.TileCharge.get());
+
+    // The end of a computer unit's move empties the allowed tiles too.
+    t.EtapeTuto = 7;
+    t.onUnitFinDeMVT(orc);
+    EXPECT_TRUE(t.GetTilesAutorisees().empty());
+
+    // Enemy deaths: Ennemi1 before step 10 moves the step on, later it only sounds.
+    struct Death {
+        engine::Ref<Unit> Tutorial_script::*who;
+        int step, after, sounds;
+    };
+    int x = 3;
+    for (const Death& d : {Death{&Tutorial_script::Ennemi1, 7, 8, 1}, Death{&Tutorial_script::Ennemi1, 10, 10, 1},
+                           Death{&Tutorial_script::Ennemi3, 13, 14, 1}, Death{&Tutorial_script::Ennemi2, 19, 20, 0},
+                           Death{&Tutorial_script::Ennemi2, 20, 20, 0}}) {
+        t.*d.who = spawn(x++, 8, 1);
+        t.EtapeTuto = d.step;
+        audio_.Clear();
+        (t.*d.who)->ApplyDamage(100, false);
+        EXPECT_EQ(t.EtapeTuto, d.after) << d.step;
+        EXPECT_EQ(Plays("SonReussite"), d.sounds) << d.step;
+    }
+}
+
+TEST_F(TutorialTest, TwoAdvancesInOneFramePlayTheLaterStepTwiceAndPastTheLastNothing) {
+    Load();
+    ASSERT_TRUE(Until([&] { return WindowWithButton(); }));
+    Seconds(0.5);
+    tuto_->EtapeTuto = 18;
+    tuto_->ClickMoi();
+    tuto_->ClickMoi();
+    EXPECT_EQ(tuto_->EtapeTuto, 20);
+    Seconds(3);
+    EXPECT_EQ(Plays("SonVictoire"), 2);
+
+    tuto_->EtapeTuto = Tutorial_script::kDerniereEtape;
+    tuto_->ClickMoi();
+    Seconds(3);
+    EXPECT_TRUE(winners_.empty());
+}
+
+TEST_F(TutorialTest, ATileAtTheDistanceOrTheNearestFreeOneOrNone) {
+    Load();
+    Tile* from = tuto_->Allie1->tile.get();
+    engine::LogCapture log;
+    Tile* exact = tuto_->TileAEcart(from, 3, "test");
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(GridManager::GetDistance(from, exact, false), 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+
+    // Farther than the board reaches: the farthest free tile, with a warning.
+    int farthest = 0;
+    for (const auto& t : GridManager::instance->GetGrid().tileList)
+        if (t->walkable && !t->unit) farthest = std::max(farthest, GridManager::GetDistance(from, t.get(), false));
+    Tile* far = tuto_->TileAEcart(from, 40, "test");
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(GridManager::GetDistance(from, far, false), farthest);
+    EXPECT_TRUE(log.ContainsPart("no free tile at 40 for test"));
+
+    for (const auto& t : GridManager::instance->GetGrid().tileList) t->walkable = false;
+    EXPECT_EQ(tuto_->TileAEcart(from, 3, "test"), nullptr);
+    EXPECT_TRUE(log.ContainsPart("no free walkable tile for test"));
+}
+
+TEST_F(TutorialTest, AMissingObjectTileOrTemplateIsNamedOnceAndTheStepsGoOn) {
+    battle_test::ScopedSceneCopy copy("Tutorial", "Tutorial", [](nlohmann::json& scene) {
+        for (auto& o : scene["objects"])
+            if (o["name"] == "Vyrn_HexGrid")
+                for (auto& c : o["components"])
+                    if (c["type"] == "Tutorial_script")
+                        for (const char* f : {"BlocClick", "TileCharge", "UniteType2", "fleche7"})
+                            c["fields"].erase(f);
+    });
+    engine::LogCapture log;
+    Load();
+    for (const char* name : {"BlocClick", "TileCharge", "UniteType2", "fleche7"})
+        EXPECT_TRUE(log.Contains(std::string("Tutorial: the scene sets no ") + name +
+                                 "; the steps that need it skip it"))
+            << name;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u);
+    for (int s : {0, 1, 4, 5}) Continue(s);
+    Open(6);
+    EXPECT_FALSE(tuto_->GateTenue());
+}
+
+// The computer plays the player's side through the autopilot, which the test can take away at a step.
+class TutorialPlayedTest : public TutorialTest, public ::testing::WithParamInterface<int> {
+  protected:
+    TutorialPlayedTest() : TutorialTest(GetParam(), true) {}
+    // Until the step is open on the board, then the test plays on by itself.
+    void Reach(int step) {
+        ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == step; }, 120)) << "step " << step;
+        Seconds(0.05);
+        ASSERT_TRUE(Until([&] {
+            return tuto_->EtapeTuto == step && !Shown(tuto_->BlocClick) && TurnControl::ClearToProceed() &&
+                   FactionManager::IsPlayerTurn();
+        }, 120)) << "step " << step;
+        TakeOver();
+    }
+    void TakeOver() {
+        if (auto* pilot = tuto_->object()->GetComponent<TutorialAutopilot>()) engine::DestroyImmediate(pilot);
+    }
+};
+
+// Every attack leaves or kills its enemy as its step needs, nobody of the player's side falls, and no draw
+// lands on the knight's reserved tiles.
+TEST_P(TutorialPlayedTest, EveryStepEndsAsItNeedsWhateverTheDraw) {
+    Load();
+    // The faction of each fallen unit and the step it moved the tutorial to.
+    std::vector<std::pair<int, int>> deaths;
+    Unit::onUnitDestroyedE.Add(probe_.Get(), [&](Unit* u) { deaths.emplace_back(u->factionID, tuto_->EtapeTuto); });
+    int casts = 0;
+    AbilityManagerUnit::onAbilityActivatedE.Add(probe_.Get(), [&] { ++casts; });
+    TileList reserved;
+    for (Tile* t : {tuto_->TileChevalier.get(), tuto_->TileLancier.get(), tuto_->TileCharge.get(),
+                    tuto_->TileCendor.get(), sb_->TileAt(11, 2), sb_->TileAt(11, 3)})
+        reserved.emplace_back(t);
+    std::vector<Tile*> draws;
+    float ennemi1AfterBlow = -1, ennemi2AfterCharge = -1;
+    const bool over = Until([&] {
+        if (Tile* m = tuto_->Matile.get(); m && (draws.empty() || draws.back() != m)) draws.push_back(m);
+        if (tuto_->EtapeTuto == 8 && ennemi1AfterBlow < 0 && tuto_->Ennemi1) ennemi1AfterBlow = tuto_->Ennemi1->HP;
+        if (tuto_->EtapeTuto == 16 && ennemi2AfterCharge < 0 && tuto_->Ennemi2) ennemi2AfterCharge = tuto_->Ennemi2->HP;
+        return !winners_.empty();
+    }, 300);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(winners_, std::vector<int>{0});
+    EXPECT_GT(ennemi1AfterBlow, 0);
+    EXPECT_LT(ennemi1AfterBlow, 10);
+    EXPECT_GT(ennemi2AfterCharge, 0);
+    ASSERT_EQ(deaths.size(), 3u);
+    EXPECT_EQ(deaths[0], std::make_pair(1, 10));
+    EXPECT_EQ(deaths[1], std::make_pair(1, 14));
+    EXPECT_EQ(deaths[2], std::make_pair(1, 20));
+    EXPECT_EQ(casts, 3);
+    // Ennemi1, the crossbowman, the priestess, Ennemi3.
+    EXPECT_EQ(draws.size(), 4u);
+    for (Tile* d : draws) EXPECT_EQ(std::count(reserved.begin(), reserved.end(), d), 0) << d->object()->name();
+    // Both charges ran straight along the line.
+    EXPECT_EQ(audio_.PlaysOf("Charge").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialPlayedTest, ::testing::Values(3, 7, 11, 19));
+
+class TutorialRulingsTest : public TutorialPlayedTest {};
+
+TEST_P(TutorialRulingsTest, ReturnEndsTheTurnOnlyWhileTheEndTurnButtonIsUncovered) {
+    Load();
+    Reach(7);
+    ASSERT_TRUE(Shown(tuto_->Cache_ButtonEnd));
+    ASSERT_FALSE(CameraControl::CameraOccupe);
+    UiTest::PressKey(engine_, engine::KeyCode::Return);
+    Seconds(0.2);
+    EXPECT_TRUE(FactionManager::IsPlayerTurn());
+    tuto_->Cache_ButtonEnd->SetActive(false);
+    UiTest::PressKey(engine_, engine::KeyCode::Return);
+    EXPECT_TRUE(Until([] { return !FactionManager::IsPlayerTurn(); }, 1));
+}
+
+TEST_P(TutorialRulingsTest, AnEnemyDeadBeforeItsStepLeavesItsTileAndTheStepGoesOn) {
+    Load();
+    Reach(7);
+    Unit* ennemi1 = tuto_->Ennemi1.get();
+    ASSERT_NE(ennemi1, nullptr);
+    Tile* died = ennemi1->tile.get();
+    ennemi1->ApplyDamage(100, false);
+    EXPECT_EQ(tuto_->EtapeTuto, 8);
+    Seconds(1);
+    EXPECT_EQ(tuto_->TileDe(tuto_->Ennemi1), died);
+    Continue(8);
+    // The click waits for the crossbowman, drawn four tiles from where the enemy fell.
+    ASSERT_TRUE(Until([&] { return tuto_->Allie2 && tuto_->EtapeTuto == 9; }, 2));
+    EXPECT_EQ(GridManager::GetDistance(tuto_->Allie2->tile.get(), died, false), 4);
+    // Step 9 waits for a death that has come: it moves on at once.
+    EXPECT_TRUE(Until([&] { return tuto_->EtapeTuto == 10; }, 0.1));
+}
+
+TEST_P(TutorialRulingsTest, RageIsBoundToItsUnitBesideAnAbilityItHadAlready) {
+    Load();
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 12 && WindowWithButton(); }, 120));
+    TakeOver();
+    Unit* allie1 = tuto_->Allie1.get();
+    allie1->abilityIDList = {6};
+    allie1->abilityList = AbilityManagerUnit::GetAbilityListBasedOnIDList(allie1->abilityIDList);
+    Continue(12);
+    Seconds(0.2);
+    ASSERT_EQ(allie1->GetAbilityList().size(), 2u);
+    EXPECT_EQ(allie1->GetAbilityList()[1].prefabID, TemplateIds::kRageAbility);
+    for (const UnitAbility& a : allie1->GetAbilityList()) EXPECT_EQ(a.unit.get(), allie1);
+}
+
+TEST_P(TutorialRulingsTest, TheKnightsTilesOpenAtStep14AndHisChargeIsStraight) {
+    Load();
+    ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 14 && WindowWithButton(); }, 120));
+    for (Tile* t : {tuto_->TileChevalier.get(), tuto_->TileLancier.get(), tuto_->TileCharge.get(),
+                    sb_->TileAt(11, 2), sb_->TileAt(11, 3)})
+        EXPECT_TRUE(t->walkable || t->unit) << t->object()->name();
+    EXPECT_EQ(tuto_->Allie4->tile.get(), tuto_->TileChevalier.get());
+    EXPECT_EQ(tuto_->Ennemi2->tile.get(), tuto_->TileLancier.get());
+    EXPECT_TRUE(tuto_->TileCendor->walkable);
+    EXPECT_EQ(GridManager::GetDistance(tuto_->TileCharge.get(), tuto_->TileLancier.get(), false), 1);
+    EXPECT_LE(GridManager::GetDistance(tuto_->TileCharge.get(), tuto_->TileCendor.get(), false), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, TutorialRulingsTest, ::testing::Values(7));
 
 }  // namespace
