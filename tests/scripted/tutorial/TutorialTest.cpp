@@ -265,6 +265,9 @@ TEST_F(TutorialTest, APersonPlaysEveryStepToTheVictory) {
     Unit* allie2 = tuto_->Allie2.get();
     ASSERT_NE(allie2, nullptr);
     EXPECT_TRUE(allie2->GetAbilityList().empty());
+    // A tap on the other unit selects nothing.
+    Tap(allie1->tile.get());
+    EXPECT_EQ(GameControl::selectedUnit.get(), allie2);
     Tap(ennemi1->tile.get());
     ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 10; }));
 
@@ -292,6 +295,9 @@ TEST_F(TutorialTest, APersonPlaysEveryStepToTheVictory) {
     Unit* ennemi3 = tuto_->Ennemi3.get();
     ASSERT_NE(ennemi3, nullptr);
     EXPECT_FLOAT_EQ(ennemi3->HP, 6);
+    ASSERT_FALSE(tuto_->GetTilesAutorisees().empty());
+    for (const auto& t : tuto_->GetTilesAutorisees())
+        EXPECT_LE(GridManager::GetDistance(t.get(), ennemi3->tile.get(), false), 1);
     AbilityButton(allie1, TemplateIds::kRageAbility);
     AbilityButton(allie1, TemplateIds::kRageAbility);
     ASSERT_TRUE(Until([&] { return allie1->GetMoveRange() == 5 && TurnControl::ClearToProceed(); }, 5));
@@ -311,6 +317,13 @@ TEST_F(TutorialTest, APersonPlaysEveryStepToTheVictory) {
     EXPECT_EQ(allie4->tile.get(), tuto_->TileChevalier.get());
     EXPECT_EQ(ennemi2->counterPerTurn, 0);
     Open(15);
+    ASSERT_EQ(tuto_->GetTilesAutorisees().size(), 1u);
+    EXPECT_EQ(tuto_->GetTilesAutorisees()[0].get(), tuto_->TileCharge.get());
+    Tile* aside = At(GridManager::instance->walkableTileList, tuto_->TileCharge.get(), 2, true);
+    ASSERT_NE(aside, nullptr);
+    Act(aside);
+    Seconds(0.5);
+    EXPECT_EQ(allie4->tile.get(), tuto_->TileChevalier.get());
     Act(tuto_->TileCharge.get());
     ASSERT_TRUE(Until([&] { return allie4->tile.get() == tuto_->TileCharge.get() && TurnControl::ClearToProceed(); }));
     Tap(ennemi2->tile.get());
@@ -324,8 +337,15 @@ TEST_F(TutorialTest, APersonPlaysEveryStepToTheVictory) {
     ASSERT_NE(tuto_->AllieCendor, nullptr);
     AbilityButton(tuto_->AllieCendor.get(), 4);
     EXPECT_EQ(tuto_->EtapeTuto, 18);
-    // The camera goes to the knight first.
+    // The camera goes to the knight first; a tap elsewhere targets nothing.
     Seconds(0.8);
+    EXPECT_EQ(tuto_->GetTilesAutorisees().size(), 2u);
+    Tap(At(GridManager::instance->GetGrid().tileList, tuto_->TileCharge.get(), 1));
+    Seconds(0.3);
+    EXPECT_EQ(tuto_->EtapeTuto, 18);
+    // The board leaves the target mode on a tap beside it: the rewind is chosen again.
+    if (!GridManager::instance->targetMode) AbilityButton(tuto_->AllieCendor.get(), 4);
+    ASSERT_TRUE(GridManager::instance->targetMode);
     Tap(tuto_->TileCharge.get());
     ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 19; }, 10));
     Open(19);
