@@ -188,6 +188,17 @@ class TutorialTest : public ::testing::Test {
         ASSERT_TRUE(Click(kEndTurn));
         ASSERT_TRUE(Until([] { return !FactionManager::IsPlayerTurn(); }, 2));
     }
+    // The knight's tiles from his start to the end of his charge.
+    TileList ChargeLine() const {
+        Tile* from = tuto_->TileChevalier.get();
+        Tile* to = tuto_->TileCharge.get();
+        const int d = GridManager::GetDistance(from, to, false);
+        TileList line;
+        for (const auto& t : GridManager::instance->GetGrid().tileList)
+            if (GridManager::GetDistance(from, t.get(), false) + GridManager::GetDistance(t.get(), to, false) == d)
+                line.push_back(t);
+        return line;
+    }
     int Plays(const char* clip) const { return static_cast<int>(audio_.PlaysOf(clip).size()); }
 
     testing_support::ScopedUserData user_;
@@ -203,9 +214,10 @@ class TutorialTest : public ::testing::Test {
 TEST_F(TutorialTest, APersonPlaysEveryStepToTheVictory) {
     Load();
     // The board's reserved tiles stay out of reach until the knight comes.
-    for (Tile* t : {tuto_->TileChevalier.get(), tuto_->TileLancier.get(), tuto_->TileCharge.get(),
-                    tuto_->TileCendor.get()})
-        EXPECT_FALSE(t->walkable) << t->object()->name();
+    TileList reserved = ChargeLine();
+    for (Tile* t : {tuto_->TileLancier.get(), tuto_->TileCendor.get()}) reserved.emplace_back(t);
+    EXPECT_EQ(reserved.size(), 6u);
+    for (const auto& t : reserved) EXPECT_FALSE(t->walkable) << t->object()->name();
     EXPECT_TRUE(Shown(tuto_->BlocClick));
     EXPECT_FALSE(Shown(tuto_->FenetreTuto));
 
@@ -533,9 +545,8 @@ TEST_P(TutorialPlayedTest, EveryStepEndsAsItNeedsWhateverTheDraw) {
     Unit::onUnitDestroyedE.Add(probe_.Get(), [&](Unit* u) { deaths.emplace_back(u->factionID, tuto_->EtapeTuto); });
     int casts = 0;
     AbilityManagerUnit::onAbilityActivatedE.Add(probe_.Get(), [&] { ++casts; });
-    TileList reserved;
-    for (Tile* t : {tuto_->TileChevalier.get(), tuto_->TileLancier.get(), tuto_->TileCharge.get(),
-                    tuto_->TileCendor.get(), sb_->TileAt(11, 2), sb_->TileAt(11, 3)})
+    TileList reserved = ChargeLine();
+    for (Tile* t : {tuto_->TileChevalier.get(), tuto_->TileLancier.get(), tuto_->TileCendor.get()})
         reserved.emplace_back(t);
     std::vector<Tile*> draws;
     float ennemi1AfterBlow = -1, ennemi2AfterCharge = -1;
@@ -614,9 +625,9 @@ TEST_P(TutorialRulingsTest, RageIsBoundToItsUnitBesideAnAbilityItHadAlready) {
 TEST_P(TutorialRulingsTest, TheKnightsTilesOpenAtStep14AndHisChargeIsStraight) {
     Load();
     ASSERT_TRUE(Until([&] { return tuto_->EtapeTuto == 14 && WindowWithButton(); }, 120));
-    for (Tile* t : {tuto_->TileChevalier.get(), tuto_->TileLancier.get(), tuto_->TileCharge.get(),
-                    sb_->TileAt(11, 2), sb_->TileAt(11, 3)})
-        EXPECT_TRUE(t->walkable || t->unit) << t->object()->name();
+    TileList open = ChargeLine();
+    open.emplace_back(tuto_->TileLancier.get());
+    for (const auto& t : open) EXPECT_TRUE(t->walkable || t->unit) << t->object()->name();
     EXPECT_EQ(tuto_->Allie4->tile.get(), tuto_->TileChevalier.get());
     EXPECT_EQ(tuto_->Ennemi2->tile.get(), tuto_->TileLancier.get());
     EXPECT_TRUE(tuto_->TileCendor->walkable);
