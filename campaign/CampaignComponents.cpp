@@ -3,6 +3,7 @@
 #include "campaign/COUNTER_script.h"
 #include "campaign/Deblocage.h"
 #include "campaign/Gestion_Personnage.h"
+#include "campaign/MainMenu_Tutorial.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "units/Unit.h"
@@ -69,6 +70,8 @@ void RegisterCampaignComponents() {
     }
     engine::ComponentRegistry::Register<Deblocage>("Deblocage")
         .Field("MaGestion_Personnage", &Deblocage::MaGestion_Personnage);
+    engine::ComponentRegistry::Register<MainMenu_Tutorial>("MainMenu_Tutorial")
+        .Method("ClickMoi", &MainMenu_Tutorial::ClickMoi);
 }
 
 }  // namespace norvane

@@ -21,7 +21,17 @@ constexpr std::pair<std::string_view, GeneratedSprite::Shape> kShapes[] = {
     {"Square", GeneratedSprite::Shape::Square},     {"Diamond", GeneratedSprite::Shape::Diamond},
     {"Triangle", GeneratedSprite::Shape::Triangle}, {"Star", GeneratedSprite::Shape::Star},
     {"Hex", GeneratedSprite::Shape::Hex},           {"Cross", GeneratedSprite::Shape::Cross},
-    {"Ring", GeneratedSprite::Shape::Ring}};
+    {"Ring", GeneratedSprite::Shape::Ring},         {"ArrowUp", GeneratedSprite::Shape::ArrowUp},
+    {"ArrowDown", GeneratedSprite::Shape::ArrowDown}, {"ArrowLeft", GeneratedSprite::Shape::ArrowLeft},
+    {"ArrowRight", GeneratedSprite::Shape::ArrowRight}};
+
+// A triangular head over a shaft, pointing up.
+bool InArrowUp(float u, float v) {
+    const float au = std::fabs(u);
+    const bool head = v >= 0.0f && v <= 0.95f && au <= (0.95f - v) * 0.95f;
+    const bool shaft = v < 0.0f && v >= -0.9f && au <= 0.28f;
+    return head || shaft;
+}
 
 // Five points on a circle of radius 1, the inner corners at 0.4, the top point upwards.
 bool InStar(float u, float v) {
@@ -87,6 +97,14 @@ bool GeneratedSprite::Contains(float u, float v) const {
             const float d = u * u + v * v;
             return d <= 1.0f && d >= 0.36f;
         }
+        case Shape::ArrowUp:
+            return InArrowUp(u, v);
+        case Shape::ArrowDown:
+            return InArrowUp(u, -v);
+        case Shape::ArrowLeft:
+            return InArrowUp(v, -u);
+        case Shape::ArrowRight:
+            return InArrowUp(v, u);
     }
     return false;
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 class GeneratedSprite {
   public:
-    enum class Shape { Disc, Square, Diamond, Triangle, Star, Hex, Cross, Ring };
+    // The arrows point at what an interface shows, so each direction has its own picture.
+    enum class Shape { Disc, Square, Diamond, Triangle, Star, Hex, Cross, Ring, ArrowUp, ArrowDown, ArrowLeft, ArrowRight };
 
     // Width and height of the generated picture, in pixels.
     static constexpr int kSize = 128;

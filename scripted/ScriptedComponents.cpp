@@ -14,6 +14,7 @@
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
 #include "scripted/battles/Bataille_test_script.h"
+#include "scripted/tutorial/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
 #include "scripted/cinematics/Campagne1_Cinematique.h"
@@ -104,8 +105,6 @@ void RegisterScriptedComponents() {
         .Method("AffichePanelAdvisor", &S::AffichePanelAdvisor)
         .Method("MasquePanelAdvisor", &S::MasquePanelAdvisor)
         .Method("LancementPanelAdvisor", &S::LancementPanelAdvisor);
-    ComponentRegistry::Register<Tutorial_script>("Tutorial_script")
-        .Field("ListeTilesAutorisees", &Tutorial_script::ListeTilesAutorisees);
     ComponentRegistry::Register<Campagne1_Bataille_7_script>("Campagne1_Bataille_7_script");
     ComponentRegistry::Register<Campagne1_Bataille_vierge_script>("Campagne1_Bataille_vierge_script")
         .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
@@ -239,6 +238,41 @@ void RegisterScriptedComponents() {
         .Field("MonEffet", &GoblinEffetExplosion::MonEffet)
         .Field("MonProjector", &GoblinEffetExplosion::MonProjector)
         .Field("MonSon", &GoblinEffetExplosion::MonSon);
+    using T = Tutorial_script;
+    ComponentRegistry::Register<T>("Tutorial_script")
+        .Inherit("Campagne1_Bataille_vierge_script")
+        .Field("ListeTilesAutorisees", &T::ListeTilesAutorisees)
+        .Field("Allie1", &T::Allie1)
+        .Field("UniteType1", &T::UniteType1)
+        .Field("UniteType2", &T::UniteType2)
+        .Field("UniteType3", &T::UniteType3)
+        .Field("UniteType4", &T::UniteType4)
+        .Field("UniteCendor", &T::UniteCendor)
+        .Field("TileChevalier", &T::TileChevalier)
+        .Field("TileLancier", &T::TileLancier)
+        .Field("TileCharge", &T::TileCharge)
+        .Field("TileChevalierFin", &T::TileChevalierFin)
+        .Field("TileCendor", &T::TileCendor)
+        .Field("FenetreTuto", &T::FenetreTuto)
+        .Field("TitreTuto", &T::TitreTuto)
+        .Field("TexteTuto", &T::TexteTuto)
+        .Field("BoutonTutoObj", &T::BoutonTutoObj)
+        .Field("BlocClick", &T::BlocClick)
+        .Field("Cache_ButtonEnd", &T::Cache_ButtonEnd)
+        .Field("Cache_ButtonsCompetences", &T::Cache_ButtonsCompetences)
+        .Field("HexsChargeTuto", &T::HexsChargeTuto)
+        .Field("fleche1", &T::fleche1)
+        .Field("fleche2", &T::fleche2)
+        .Field("fleche3", &T::fleche3)
+        .Field("fleche4", &T::fleche4)
+        .Field("fleche5", &T::fleche5)
+        .Field("fleche6", &T::fleche6)
+        .Field("fleche7", &T::fleche7)
+        .Field("fleche8", &T::fleche8)
+        .Field("fleche9", &T::fleche9)
+        .Field("SonReussite", &T::SonReussite)
+        .Field("SonVictoire", &T::SonVictoire)
+        .Method("ClickMoi", &T::ClickMoi);
 }
 
 }  // namespace norvane

@@ -10,9 +10,11 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "scripted/tutorial/Tutorial_script.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
 #include "ui/panels/UIGameOver.h"
 #include "ui/panels/UIPauseMenu.h"
@@ -148,6 +150,17 @@ void UI::Update() {
     Raccourcis();
 }
 
+namespace {
+
+// In the tutorial the shortcut ends the turn only where the steps give the end-turn button.
+bool FinDeTourPermise() {
+    if (engine::SceneManager::ActiveSceneName() != "Tutorial") return true;
+    const Tutorial_script* tuto = GridManager::OnGridObject<Tutorial_script>();
+    return !tuto || tuto->FinDeTourDecouverte();
+}
+
+}  // namespace
+
 void UI::Raccourcis() {
     Unit* unit = MonUniteSelectionnee.get();
     if (!FactionManager::IsPlayerTurn() || !unit || !TurnControl::ClearToProceed() || CameraControl::CameraOccupe)
@@ -157,7 +170,7 @@ void UI::Raccourcis() {
     } else if (engine::Input::GetKeyDown(engine::KeyCode::Space)) {
         if (CameraControl* cam = MonCameraControl.get())
             if (Tile* tile = unit->tile.get()) cam->MouvementCamera(tile, 0.5f);
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Return)) {
+    } else if (engine::Input::GetKeyDown(engine::KeyCode::Return) && FinDeTourPermise()) {
         GameControl::EndTurn();
     }
 }

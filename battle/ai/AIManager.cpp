@@ -332,6 +332,8 @@ engine::Routine AIManager::DeployForPlayer() {
 
 void AIManager::OnTurnStart() {
     if (!playsEverySide || !FactionManager::IsPlayerTurn()) return;
+    // The tutorial's own autopilot plays that side, step by step.
+    if (engine::SceneManager::ActiveSceneName() == "Tutorial") return;
     StartRoutine(PlayerTurnRoutine(FactionManager::GetSelectedFactionID(), TurnControl::GetTurnID()));
 }
 

@@ -23,7 +23,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Touch.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
-#include "scripted/Tutorial_script.h"
+#include "scripted/tutorial/Tutorial_script.h"
 #include "units/AbilityManagerFaction.h"
 #include "units/TemplateIds.h"
 #include "units/Unit.h"

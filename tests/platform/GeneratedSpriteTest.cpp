@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GeneratedSpriteShapes,
                                            ShapeCase{"Star", 0.0f, 0.8f, 0.35f, 0.48f},
                                            ShapeCase{"Hex", 0.0f, 0.9f, 0.8f, 0.6f},
                                            ShapeCase{"Cross", 0.0f, 0.8f, 0.6f, 0.6f},
-                                           ShapeCase{"Ring", 0.8f, 0.0f, 0.0f, 0.0f}),
+                                           ShapeCase{"Ring", 0.8f, 0.0f, 0.0f, 0.0f},
+                                           // Each arrow's head spreads on its own side only.
+                                           ShapeCase{"ArrowUp", 0.5f, 0.3f, 0.5f, -0.3f},
+                                           ShapeCase{"ArrowDown", 0.5f, -0.3f, 0.5f, 0.3f},
+                                           ShapeCase{"ArrowLeft", -0.3f, 0.5f, 0.3f, 0.5f},
+                                           ShapeCase{"ArrowRight", 0.3f, 0.5f, -0.3f, 0.5f}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(GeneratedSpriteTest, EdgesArePartlyTransparent) {

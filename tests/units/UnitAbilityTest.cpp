@@ -305,8 +305,11 @@ TEST_F(UnitAbilityTest, EveryUnitTemplateNamesKnownAbilities) {
     std::set<int> known;
     for (const UnitAbility& a : AbilityManagerUnit::unitAbilityDBList) known.insert(a.prefabID);
     std::set<int> rules;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::AssetDir() / "templates/Units")) {
-        const std::string name = "Units/" + entry.path().stem().string();
+    // Scenes keep tuned copies of the kinds in folders of their own (the tutorial's).
+    const std::filesystem::path units = engine::Paths::AssetDir() / "templates/Units";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(units)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = "Units/" + entry.path().lexically_relative(units).replace_extension().generic_string();
         const nlohmann::json* t = engine::Assets::Template(name);
         ASSERT_NE(t, nullptr) << name;
         for (const auto& c : t->at("components")) {

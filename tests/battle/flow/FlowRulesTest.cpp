@@ -5,7 +5,7 @@
 #include "battle/flow/BattleFixture.h"
 #include "platform/SceneLoader.h"
 #include "scripted/SupportBatailles.h"
-#include "scripted/Tutorial_script.h"
+#include "scripted/tutorial/Tutorial_script.h"
 #include "units/DurationCounter.h"
 
 namespace battle_test {

@@ -58,8 +58,9 @@ class ScopedSceneCopy {
         fs::create_directories(dir_.path() / "scenes");
         for (const fs::directory_entry& e : fs::directory_iterator(data))
             if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir_.path() / e.path().filename());
+        // The copy stands in for a game scene of the same name.
         for (const fs::directory_entry& e : fs::directory_iterator(data / "scenes"))
-            fs::create_symlink(e.path(), dir_.path() / "scenes" / e.path().filename());
+            if (e.path().stem() != name) fs::create_symlink(e.path(), dir_.path() / "scenes" / e.path().filename());
         const fs::path copy = dir_.path() / "scenes" / (name + ".json");
         fs::copy_file(data / "scenes" / (from + ".json"), copy);
         if (edit) {
