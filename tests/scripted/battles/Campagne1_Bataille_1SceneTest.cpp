@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/board/Tile.h"
+#include "platform/InputFeed.h"
 #include "platform/ui/Text.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
@@ -100,6 +101,9 @@ TEST_F(Bataille1Test, TheWavePlacesTheBossAndItsEscortsAndHoldsTheTurnUntilTheTu
     Seconds(3.2);
     EXPECT_EQ(sb_->MaMusique, script_->MaBossMusique) << "the boss music fades in";
     EXPECT_TRUE(script_->AnimationNomBoss->activeSelf()) << "the name banner shows after the boss's cry";
+    const engine::Transform& banner = script_->AnimationNomBoss->transform();
+    EXPECT_EQ(banner.Find("Nom")->object().GetComponent<engine::Text>()->text, Localisation::Ltxt[363]);
+    EXPECT_EQ(banner.Find("Titre")->object().GetComponent<engine::Text>()->text, Localisation::Ltxt[365]);
     EXPECT_FALSE(Idle());
     ReadLines(3, 6);
     EXPECT_TRUE(script_->Encourageurs->activeSelf());
@@ -147,6 +151,31 @@ TEST_F(Bataille1Test, TheBossFallingWinsWithItsEscortsAliveAndAHeroKilledAfterwa
     Seconds(3);
     EXPECT_EQ(winners_, std::vector<int>{0});
     EXPECT_EQ(shown_, (std::vector<int>{800, 801, 802, 803, 804, 805, 806, 807, 808, 809}));
+}
+
+TEST_F(Bataille1Test, DeveloperKeysBringTheWaveAndStrikeTheBossOnlyOnceItIsThere) {
+    SolidPlayerPrefs::SetInt("VersionTravail", 1);
+    Opening(2);
+    const auto key = [this](engine::KeyCode k) {
+        engine::InputFeed::PressKey(k);
+        engine_.Step(0.01);
+        engine::InputFeed::ReleaseKey(k);
+        engine_.Step(0.01);
+    };
+    // No boss yet: F2 strikes nothing.
+    key(engine::KeyCode::F2);
+    EXPECT_EQ(script_->BOBOSS, nullptr);
+    EXPECT_TRUE(winners_.empty());
+    key(engine::KeyCode::F1);
+    ASSERT_NE(script_->BOBOSS, nullptr);
+    EXPECT_FALSE(Idle()) << "the wave holds the gate of its own";
+    ReadLines(3, 6);
+    ASSERT_TRUE(PlayerTurnOpen(10));
+    EXPECT_EQ(TurnControl::actionInProgress, 0);
+    Unit* boss = script_->BOBOSS.get();
+    const float before = boss->HP;
+    key(engine::KeyCode::F2);
+    EXPECT_TRUE(boss->IsDestroyed() || boss->HP < before);
 }
 
 TEST_F(Bataille1Test, ThePlayersSideWipedOutLosesAtOnceAndAHerosDeathThreeSecondsLater) {
