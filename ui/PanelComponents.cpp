@@ -2,6 +2,8 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/panels/UICompteurTour.h"
+#include "ui/panels/UIunitButton.h"
+#include "ui/panels/UIunitEnnemieButton.h"
 
 namespace norvane {
 
@@ -22,6 +24,23 @@ void RegisterPanelComponents() {
         .Field("BoisLimiteTemps", &C::BoisLimiteTemps)
         .Field("CameraSons", &C::CameraSons)
         .Field("TextTourEnnemi", &C::TextTourEnnemi);
+
+    using B = UIunitButton;
+    engine::ComponentRegistry::Register<B>("UIunitButton")
+        .Field("Ref", &B::Ref)
+        .Field("MonPrixBaliste", &B::MonPrixBaliste)
+        .Field("MonTextBaliste", &B::MonTextBaliste)
+        .Field("MonPrixCatapulte", &B::MonPrixCatapulte)
+        .Field("MonTextCatapulte", &B::MonTextCatapulte)
+        .Field("MonPrix", &B::MonPrix)
+        .Field("MonImage", &B::MonImage)
+        .Field("MonType", &B::MonType)
+        .Field("DoubleClickDelai", &B::DoubleClickDelai)
+        .Field("Image_Cadre", &B::Image_Cadre);
+    using E = UIunitEnnemieButton;
+    engine::ComponentRegistry::Register<E>("UIunitEnnemieButton")
+        .Field("MonUnite", &E::MonUnite)
+        .Field("Image_Cadre", &E::Image_Cadre);
 }
 
 }  // namespace norvane
