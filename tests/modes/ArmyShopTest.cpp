@@ -2,11 +2,13 @@
 // offer, the computer's seeded army and the hand-over of both armies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/GameComponents.h"
+#include "battle/ai/AIManager.h"
 #include "battle/flow/Data.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "modes/Dailyrun_GestionBoutique.h"
@@ -358,6 +360,36 @@ TEST_F(DailyShopTest, ABattlefieldOutsideOneToSixLoadsNothingAndTheShopStaysOpen
             EXPECT_EQ(*engine_.scenes().pending(), "Dailyrun_Parametres");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyShopTest, PlayedByTheComputerTheShopBuysBothArmiesAndPressesPlay) {
+    struct PlaysEverySide {
+        PlaysEverySide() { AIManager::playsEverySide = true; }
+        ~PlaysEverySide() { AIManager::playsEverySide = false; }
+    } computer;
+    engine::LogCapture log;
+    Dailyrun_GestionBoutique* shop = Open(Humains(30));
+    ASSERT_TRUE(shop);
+    // The battle is asked for (and, not being there yet, fails to load).
+    for (int frame = 0; frame < 900 && !log.ContainsPart("'BatailleDailyrun_3'"); ++frame) engine_.Step(1.0 / 60.0);
+    ASSERT_TRUE(log.ContainsPart("Scene 'BatailleDailyrun_3'"));
+    const auto army = Data::GetLoadData(0);
+    ASSERT_TRUE(army);
+    EXPECT_FALSE(army->empty());
+    // Ten failed tries in a row end the buying: what is left cannot pay the cheapest unit, or only uniques.
+    EXPECT_LT(shop->Budget, 3 + 1);
+    EXPECT_FALSE(shop->MachineDeGuerre);
+    std::string line0, line1;
+    for (const auto& l : log.Lines()) {
+        if (l.text.rfind("Army 0: ", 0) == 0) line0 = l.text;
+        if (l.text.rfind("Army 1: ", 0) == 0) line1 = l.text;
+    }
+    EXPECT_EQ(std::count(line0.begin(), line0.end(), ',') + 1, static_cast<long>(army->size()));
+    EXPECT_EQ(std::count(line1.begin(), line1.end(), ',') + 1, static_cast<long>(Data::GetLoadData(1)->size()));
 }
 
 }  // namespace
