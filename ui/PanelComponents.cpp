@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/panels/UICompteurTour.h"
+#include "ui/panels/UIFicheBataille.h"
 #include "ui/panels/UIunitButton.h"
 #include "ui/panels/UIunitEnnemieButton.h"
 
@@ -41,6 +42,11 @@ void RegisterPanelComponents() {
     engine::ComponentRegistry::Register<E>("UIunitEnnemieButton")
         .Field("MonUnite", &E::MonUnite)
         .Field("Image_Cadre", &E::Image_Cadre);
+    using F = UIFicheBataille;
+    engine::ComponentRegistry::Register<F>("UIFicheBataille")
+        .Field("UIdefis", &F::UIdefis)
+        .Field("NumeroDefis", &F::NumeroDefis)
+        .Field("NiveauDefis", &F::NiveauDefis);
 }
 
 }  // namespace norvane
