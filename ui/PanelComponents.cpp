@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "ui/panels/UICompteurTour.h"
 #include "ui/panels/UIFicheBataille.h"
+#include "ui/panels/UIrecompensePersonnage.h"
 #include "ui/panels/UIunitButton.h"
 #include "ui/panels/UIunitEnnemieButton.h"
 
@@ -47,6 +48,23 @@ void RegisterPanelComponents() {
         .Field("UIdefis", &F::UIdefis)
         .Field("NumeroDefis", &F::NumeroDefis)
         .Field("NiveauDefis", &F::NiveauDefis);
+    using R = UIrecompensePersonnage;
+    engine::ComponentRegistry::Register<R>("UIrecompensePersonnage")
+        .Field("NbrNiveau", &R::NbrNiveau)
+        .Field("NbrXP", &R::NbrXP)
+        .Field("FeedBackXP", &R::FeedBackXP)
+        .Field("ImagePersonnage", &R::ImagePersonnage)
+        .Field("BarreXP", &R::BarreXP)
+        .Field("PassageNiveau", &R::PassageNiveau)
+        .Field("NiveauPersonnage", &R::NiveauPersonnage)
+        .Field("XPpersonnage", &R::XPpersonnage)
+        .Field("XPMaxpersonnage", &R::XPMaxpersonnage)
+        .Field("XPMaxpersonnageApresXP", &R::XPMaxpersonnageApresXP)
+        .Field("GainsXP", &R::GainsXP)
+        .Field("SpritePersonnageAvantXP", &R::SpritePersonnageAvantXP)
+        .Field("SpritePersonnageApresXP", &R::SpritePersonnageApresXP)
+        .Method("AnimationSimple", &R::AnimationSimple)
+        .Method("AnimationPassageNiveau", &R::AnimationPassageNiveau);
 }
 
 }  // namespace norvane
