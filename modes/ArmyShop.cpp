@@ -41,21 +41,6 @@ void Relance(const engine::Ref<engine::Text>& text) {
 }
 }  // namespace
 
-std::string ArmyShop::ReadUnitList(UnitList& out, const nlohmann::json& v, engine::LoadContext& ctx) {
-    if (!v.is_array()) return "expected a list";
-    out.clear();
-    for (const auto& e : v) {
-        if (!e.is_string()) return "expected template paths";
-        const std::string path = e.get<std::string>();
-        if (!ctx.TemplateExists(path)) {
-            engine::Log::Warning("Shop list entry '" + path + "' names no template: skipped");
-            continue;
-        }
-        out.push_back({path});
-    }
-    return "";
-}
-
 ArmyShop* ArmyShop::OnMainCamera() {
     engine::Camera* cam = engine::Camera::main();
     return cam ? cam->GetComponent<ArmyShop>() : nullptr;

@@ -17,6 +17,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
+#include "units/UnitPrototype.h"
 
 namespace norvane {
 
@@ -76,8 +77,6 @@ class ArmyShop : public engine::Component {
     // The fields every shop shares, for the registry entry of each.
     template <class Shop>
     static void RegisterFrame(engine::ComponentRegistry::Builder<Shop>& b);
-    // A unit list of scene data: entries naming no template are skipped with a warning.
-    static std::string ReadUnitList(UnitList& out, const nlohmann::json& v, engine::LoadContext& ctx);
 
   protected:
     // A card from its template as the container's last child, at scale 1.
@@ -119,7 +118,7 @@ template <class Shop>
 void ArmyShop::RegisterFrame(engine::ComponentRegistry::Builder<Shop>& b) {
     auto list = [](UnitList ArmyShop::*member) {
         return [member](Shop& s, const nlohmann::json& v, engine::LoadContext& ctx) {
-            return ReadUnitList(s.*member, v, ctx);
+            return UnitPrototype::ReadList(s.*member, v, ctx);
         };
     };
     b.Custom("JOUEUR_UnitList", list(&ArmyShop::JOUEUR_UnitList))

@@ -202,7 +202,7 @@ void Dailyrun_GestionBoutique::Register() {
     };
     for (const auto& [name, member] : lists)
         b.Custom(name, [member](Shop& s, const nlohmann::json& v, engine::LoadContext& ctx) {
-            return ReadUnitList(s.*member, v, ctx);
+            return UnitPrototype::ReadList(s.*member, v, ctx);
         });
     b.Field("Unite_JOUEUR_Bonus", &Shop::Unite_JOUEUR_Bonus)
         .Field("TemplateBoutonUnitEnnemie", &Shop::TemplateBoutonUnitEnnemie)

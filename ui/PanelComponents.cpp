@@ -43,11 +43,7 @@ void RegisterPanelComponents() {
     engine::ComponentRegistry::Register<E>("UIunitEnnemieButton")
         .Field("MonUnite", &E::MonUnite)
         .Field("Image_Cadre", &E::Image_Cadre);
-    using F = UIFicheBataille;
-    engine::ComponentRegistry::Register<F>("UIFicheBataille")
-        .Field("UIdefis", &F::UIdefis)
-        .Field("NumeroDefis", &F::NumeroDefis)
-        .Field("NiveauDefis", &F::NiveauDefis);
+    UIFicheBataille::Register();
     using R = UIrecompensePersonnage;
     engine::ComponentRegistry::Register<R>("UIrecompensePersonnage")
         .Field("NbrNiveau", &R::NbrNiveau)

@@ -28,6 +28,22 @@ Unit* UnitPrototype::Of(const engine::TemplateRef& templ) {
     return u;
 }
 
+std::string UnitPrototype::ReadList(std::vector<engine::TemplateRef>& out, const nlohmann::json& v,
+                                    engine::LoadContext& ctx) {
+    if (!v.is_array()) return "expected a list";
+    out.clear();
+    for (const auto& e : v) {
+        if (!e.is_string()) return "expected template paths";
+        const std::string path = e.get<std::string>();
+        if (!ctx.TemplateExists(path)) {
+            engine::Log::Warning("Unit list entry '" + path + "' names no template: skipped");
+            continue;
+        }
+        out.push_back({path});
+    }
+    return "";
+}
+
 SonsprefabsUnites* UnitPrototype::SoundsOf(const Unit* unit) {
     return unit && unit->object() ? unit->object()->GetComponent<SonsprefabsUnites>() : nullptr;
 }

@@ -2,6 +2,9 @@
 // list units by template.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ComponentRegistry.h"
 
 namespace norvane {
@@ -15,6 +18,9 @@ class UnitPrototype {
     // error line) when the template is missing or carries no unit.
     static Unit* Of(const engine::TemplateRef& templ);
     static SonsprefabsUnites* SoundsOf(const Unit* unit);
+    // A unit list of scene data: entries naming no template are skipped with a warning.
+    static std::string ReadList(std::vector<engine::TemplateRef>& out, const nlohmann::json& v,
+                                engine::LoadContext& ctx);
 };
 
 }  // namespace norvane
