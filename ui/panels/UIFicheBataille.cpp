@@ -10,6 +10,7 @@
 #include "platform/ObjectCopy.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "text/TextSlots.h"
 #include "ui/widgets/UItooltipsGeneral.h"
 #include "units/Perk.h"
 #include "units/PerkManager.h"
@@ -96,7 +97,7 @@ void UIFicheBataille::Start() {
 
 void UIFicheBataille::Legende() {
     const UICampaignUnit* w = MaUICampaignUnit.get();
-    Ecrit(TextBoutonAchatUnites, L()[15] + "   " + std::to_string(w ? w->Budget : 0));
+    Ecrit(TextBoutonAchatUnites, L()[TextSlots::kPersonalButler] + "   " + std::to_string(w ? w->Budget : 0));
 }
 
 void UIFicheBataille::Banniere() {
@@ -118,7 +119,7 @@ void UIFicheBataille::Banniere() {
         banniereAchetee_ = id;
     }
     Ecrit(NomBanniere, perk->name);
-    Ecrit(TypeBanniere, L()[perk->typeBanniere != 0 ? 41 : 40]);
+    Ecrit(TypeBanniere, L()[perk->typeBanniere != 0 ? TextSlots::kActiveAbility : TextSlots::kPassiveAbility]);
     Ecrit(DescriptionBanniere, perk->desp);
     if (engine::Image* i = ImageBanniere.get()) i->SetSprite(perk->imageBanniere);
     if (engine::Image* i = IconeBanniere.get()) i->SetSprite(perk->icon);
@@ -150,10 +151,12 @@ void UIFicheBataille::AfficheDefis(int NVDefis) {
     placeX(BoutonDefisEpique, epique ? kBoutonActifX : kBoutonAutreX);
     Teinte(epique ? CouleurDefisEpique : CouleurDefis);
     // The slots of a challenge are its number times ten plus 91 to 95, whatever else the tables put there.
-    const int base = NumeroDefis * 10 + 90;
-    Ecrit(NomBataille, epique ? L()[base + 1] + " - " + L()[36] : L()[base + 1]);
-    Ecrit(DescriptionBataille, L()[base + (epique ? 4 : 2)]);
-    Ecrit(ObjectifsBataille, L()[base + (epique ? 5 : 3)]);
+    using namespace TextSlots;
+    const int base = NumeroDefis * 10;
+    const std::string& nom = L()[base + kChallengeName];
+    Ecrit(NomBataille, epique ? nom + " - " + L()[kSurrender] : nom);
+    Ecrit(DescriptionBataille, L()[base + (epique ? kChallengeEpicDescription : kChallengeDescription)]);
+    Ecrit(ObjectifsBataille, L()[base + (epique ? kChallengeEpicObjectives : kChallengeObjectives)]);
 }
 
 void UIFicheBataille::Portraits(const std::vector<engine::TemplateRef>& units) {
