@@ -268,7 +268,7 @@ TEST_F(DailyShopTest, TheRecordSetsBudgetsOfferLeadersAndMachineControls) {
          {{"race_joueur", 2}, {"puissance_unites", 2}, {"unite_obligatoire_joueur", 2}, {"Dailyrun_grade_machine", -1}},
          20, 25.0f, {"Units/LancerOrc", "Units/Cendor"}, 8, "Units/Troll", false},
         {"undead get no leader", {{"race_joueur", 3}, {"puissance_unites", 2}, {"unite_obligatoire_joueur", 1}}, 20,
-         25.0f, {"Units/GiantSkeleton", "Units/Cendor"}, 4, "", true},
+         25.0f, {"Units/GiantSkeleton", "Units/Cendor"}, 5, "", true},
         {"leader past the list", {{"unite_obligatoire_joueur", 7}}, 20, 25.0f, {"Units/Militiaman", "Units/Cendor"}, 6,
          "", true},
         {"unknown race", {{"race_joueur", 8}, {"Dailyrun_bonusUnite", 0}}, 20, 25.0f, {}, 0, "", true},
