@@ -64,7 +64,7 @@ TEST_F(UIFicheBatailleTest, TheGridCountsCanvasUnitsWhateverTheScreen) {
         EXPECT_EQ(f->Unites[1]->GetComponent<engine::RectTransform>()->anchoredPosition, engine::Vector2(161, -55));
     }
     EXPECT_EQ(cells[0], cells[1]);
-    // In canvas units at either size: 47 % of 1280 less 200, and half of 800 less 80 and 180, in cells of 90.
+    // In canvas units at either size: 47 % of 1280 less 200, and 45 % of 800 less 80 and 180, in cells of 90.
     EXPECT_EQ(cells[0], 5u * 2u);
 }
 
