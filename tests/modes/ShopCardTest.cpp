@@ -7,15 +7,19 @@
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "modes/Dailyrun_GestionBoutique.h"
+#include "modes/GestionBoutique.h"
 #include "platform/AudioBackend.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/NullAudioBackend.h"
 #include "platform/SceneObject.h"
+#include "platform/SceneLoader.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTest.h"
 #include "support/ScopedUserData.h"
+#include "support/UiScene.h"
 #include "ui/hud/UIUnitInfoTooltip.h"
 #include "ui/panels/UIunitButton.h"
 #include "ui/panels/UIunitEnnemieButton.h"
@@ -181,6 +185,42 @@ TEST_F(ShopCardTest, ACardOutsideItsListStaysEmptyAndIgnoresTaps) {
     UiTest::Frames(engine_, 20);
     EXPECT_EQ(shop->Budget, 20);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The skirmish shop's frame, built here with a handful of units: its cards show its own lists.
+TEST_F(ShopCardTest, InTheSkirmishShopHoverShowsItsOwnListsUnits) {
+    engine::SceneObject* cam = engine::CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    engine::Canvas* canvas = testing_support::MakeCanvas();
+    engine::SceneObject* offre = engine::CreateObject("Offre", &canvas->transform());
+    testing_support::Place(offre, {-300, 0}, {400, 300})->anchorMin = engine::Vector2(0.5f, 0.5f);
+    offre->AddComponent<engine::LayoutGroup>()->kind = engine::LayoutGroup::Kind::Row;
+    engine::SceneObject* armee = engine::CreateObject("Armee", &canvas->transform());
+    testing_support::Place(armee, {300, 0}, {400, 300});
+    armee->AddComponent<engine::LayoutGroup>()->kind = engine::LayoutGroup::Kind::Row;
+    engine::SceneObject* card = engine::Instantiate("UI/UnitInfoTooltip", &canvas->transform());
+    auto* shop = cam->AddComponent<GestionBoutique>();
+    shop->JOUEUR_UnitList = {{"Units/Militiaman"}, {"Units/Scout"}};
+    shop->JOUEUR_Obligatoires_UnitList = {{"Units/Bowman"}};
+    shop->ParentUnitesAchetables = offre;
+    shop->ParentUnitesAchetees = armee;
+    shop->TemplateBoutonUnit = {"UI/BoutonUniteBoutique"};
+    shop->MonUIUnitInfoTooltip = card->GetComponent<UIUnitInfoTooltip>();
+    shop->Budget = 20;
+    UiTest::Frames(engine_, 20);
+    auto nameOf = [](const char* templ) { return Localisation::Ltxt[UnitPrototype::Of({templ})->RefTexte]; };
+    UiTest::MoveTo(engine_, Centre(Child(shop->ParentUnitesAchetables, 1)));
+    EXPECT_EQ(shop->MonUIUnitInfoTooltip->TTnom->text, nameOf("Units/Scout"));
+    UiTest::MoveTo(engine_, Centre(Child(shop->ParentUnitesAchetees, 0)));
+    EXPECT_EQ(shop->MonUIUnitInfoTooltip->TTnom->text, nameOf("Units/Bowman"));
+    // A double tap reaches this shop too.
+    DoubleTap(Child(shop->ParentUnitesAchetables, 0), 0.1);
+    EXPECT_EQ(shop->Budget, 20 - UnitPrototype::Of({"Units/Militiaman"})->value);
 }
 
 }  // namespace
