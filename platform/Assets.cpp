@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/TemplatePrototype.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,10 @@ const nlohmann::json* Assets::Template(std::string_view templatePath) {
     return Json("templates/" + std::string(templatePath));
 }
 
-void Assets::ClearCache() { cache().clear(); }
+void Assets::ClearCache() {
+    cache().clear();
+    // Prototypes were built from the files just forgotten.
+    TemplatePrototype::Clear();
+}
 
 }  // namespace engine

@@ -198,5 +198,11 @@ inline constexpr int kObjectiveBonusVictory = 1287;
 inline constexpr int kShareSeason = 1297;
 inline constexpr int kShareCampaignVictory = 1298;
 inline constexpr int kShareChallengeStanding = 1299;
+// Challenge N's texts sit at N x 10 plus these.
+inline constexpr int kChallengeName = 91;
+inline constexpr int kChallengeDescription = 92;
+inline constexpr int kChallengeObjectives = 93;
+inline constexpr int kChallengeEpicDescription = 94;
+inline constexpr int kChallengeEpicObjectives = 95;
 
 }  // namespace norvane::TextSlots

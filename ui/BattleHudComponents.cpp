@@ -22,6 +22,15 @@
 #include "ui/panels/UI_ScriptAnimationFinBataille.h"
 #include "ui/panels/IconTBT.h"
 #include "ui/panels/UI_TurnBackTime.h"
+#include "ui/menus/TestModalWindow.h"
+#include "ui/menus/UIBriefingMenu.h"
+#include "ui/menus/UICampagne1.h"
+#include "ui/menus/UIMainMenu.h"
+#include "ui/menus/UISceneSelect.h"
+#include "ui/menus/UISingleton.h"
+#include "ui/menus/Vyrn_UIMainMenu.h"
+#include "modes/Campaign.h"
+#include "modes/UICampaign.h"
 
 namespace norvane {
 
@@ -195,6 +204,54 @@ void RegisterPanels() {
         .Field("Text_Secondaire", &IconTBT::Text_Secondaire);
 }
 
+void RegisterDemoMenus() {
+    using S = UISceneSelect;
+    engine::ComponentRegistry::Register<S>("UISceneSelect")
+        .Field("campaign", &S::campaign)
+        .Field("uiCampaign", &S::uiCampaign)
+        .Field("loadStandAloneLevels", &S::loadStandAloneLevels)
+        .Field("buttonList", &S::buttonList)
+        .Field("lbDesp", &S::lbDesp)
+        .Field("colorSelected", &S::colorSelected)
+        .Field("colorNormal", &S::colorNormal)
+        .Method("OnSceneButton", &S::OnSceneButton)
+        .Method("OnPlayButton", &S::OnPlayButton)
+        .Method("OnBackButton", &S::OnBackButton);
+    using M = ::UIMainMenu;
+    engine::ComponentRegistry::Register<M>("UIMainMenu")
+        .Field("lbNoteCampaign", &M::lbNoteCampaign)
+        .Field("lbNoteSingle", &M::lbNoteSingle)
+        .Method("OnCampaignButton", &M::OnCampaignButton)
+        .Method("OnStandAlonesButton", &M::OnStandAlonesButton)
+        .Method("OnCampaignButtonEnter", &M::OnCampaignButtonEnter)
+        .Method("OnCampaignButtonExit", &M::OnCampaignButtonExit)
+        .Method("OnStandAlonesButtonEnter", &M::OnStandAlonesButtonEnter)
+        .Method("OnStandAlonesButtonExit", &M::OnStandAlonesButtonExit);
+    using V = Vyrn::UIMainMenu;
+    engine::ComponentRegistry::Register<V>("Vyrn.UIMainMenu")
+        .Field("MenuDefis", &V::MenuDefis)
+        .Field("MenuCampagne1", &V::MenuCampagne1)
+        .Method("BoutonDefis", &V::BoutonDefis)
+        .Method("BoutonCampagne1", &V::BoutonCampagne1)
+        .Method("BoutonDefisRetourMenu", &V::BoutonDefisRetourMenu)
+        .Method("BoutonCampagne1RetourMenu", &V::BoutonCampagne1RetourMenu)
+        .Method("CacheMainMenu", &V::CacheMainMenu);
+    engine::ComponentRegistry::Register<UISingleton>("UISingleton")
+        .Method("LoadScene", &UISingleton::LoadScene)
+        .Method("QuitGame", &UISingleton::QuitGame)
+        .Method("AfficherMenuBanniere", &UISingleton::AfficherMenuBanniere);
+    engine::ComponentRegistry::Register<UIBriefingMenu>("UIBriefingMenu")
+        .Method("OnBriefingButton", &UIBriefingMenu::OnBriefingButton)
+        .Method("OnBriefingBackButton", &UIBriefingMenu::OnBriefingBackButton);
+    engine::ComponentRegistry::Register<UICampagne1>("UICampagne1")
+        .Field("MainMenu", &UICampagne1::MainMenu)
+        .Field("Bataille2", &UICampagne1::Bataille2)
+        .Method("CacheCampagne1Menu", &UICampagne1::CacheCampagne1Menu);
+    engine::ComponentRegistry::Register<TestModalWindow>("TestModalWindow")
+        .Method("TestYNC", &TestModalWindow::TestYNC)
+        .Method("TestCancelFunction", &TestModalWindow::TestCancelFunction);
+}
+
 void RegisterMenus() {
     using A = UIfonctionsAnimationEvents;
     engine::ComponentRegistry::Register<A>("UIfonctionsAnimationEvents")
@@ -246,6 +303,7 @@ void RegisterMenus() {
         .Field("PanelRecordTues", &UINbrTuesImmediat::PanelRecordTues)
         .Field("PanelPerdus", &UINbrTuesImmediat::PanelPerdus)
         .Field("PanelRecordPerdus", &UINbrTuesImmediat::PanelRecordPerdus);
+    RegisterDemoMenus();
 }
 
 }  // namespace

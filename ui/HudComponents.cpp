@@ -55,18 +55,6 @@ std::string ReadPassives(C& c, const nlohmann::json& v, engine::LoadContext& ctx
     return ReadPassiveList(c.Mes_Competences_Passives, v, ctx);
 }
 
-// The buttons' root objects by path; the component binds them itself.
-template <class C, std::vector<WidgetButton> C::*List>
-std::string ReadButtons(C& c, const nlohmann::json& v, engine::LoadContext& ctx) {
-    if (!v.is_array()) return "expected a list of object paths";
-    (c.*List).assign(v.size(), {});
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        std::string err = engine::FieldCodec<engine::Ref<engine::SceneObject>>::Read(v[i], (c.*List)[i].rootObj, ctx);
-        if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
-    }
-    return "";
-}
-
 }  // namespace
 
 void RegisterHudServices() {

@@ -7,6 +7,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents() {
     InputField::Register();
     EventTrigger::Register();
     EventSystem::Register();
+    LayoutGroup::Register();
 }
 
 }  // namespace engine
