@@ -31,6 +31,7 @@ void StoreHero(const std::filesystem::path& dir, const std::function<void(Gestio
 }
 
 std::string Play(const std::filesystem::path& dir) {
+    testing_support::SameDevice(dir);
     EXPECT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", "7", "--scene", "Campagne1_Bataille_12",
                                         "--data-dir", dir.string()}),
               0);

@@ -17,7 +17,7 @@ namespace {
 
 using namespace norvane;
 
-TEST(MainMenu_TutorialTest, TheButtonAsksForTheLeadInAndStaysOnTheMenuWithoutIt) {
+TEST(MainMenu_TutorialTest, TheButtonOpensTheLeadInWhichOpensTheTutorial) {
     testing_support::ScopedUserData user;
     engine::Engine engine;
     RegisterGameComponents();
@@ -33,12 +33,12 @@ TEST(MainMenu_TutorialTest, TheButtonAsksForTheLeadInAndStaysOnTheMenuWithoutIt)
     ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
     EXPECT_TRUE(button->GetComponent<engine::Button>()->IsInteractable());
 
-    engine::LogCapture log;
     ASSERT_TRUE(engine::UiTest::ClickPath(engine, "Canvas/Button_Tutorial"));
     engine::UiTest::Frames(engine, 2);
-    // The lead-in is a scene of its own; until it is there the menu stays.
-    EXPECT_TRUE(log.ContainsPart("Scene 'Tutorial_Cinematique' failed to load"));
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+    // The lead-in comes first, and it opens the tutorial.
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Tutorial_Cinematique");
+    engine::UiTest::Frames(engine, 60);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Tutorial");
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ function(play run out_log)
   file(MAKE_DIRECTORY "${dir}")
   # One device for both plays: the game logs its identifier at start-up.
   file(WRITE "${dir}/device-id" "5c4e0a9d2b7f41e3a86c1d0f9e2b3a47\n")
+  # Never the player's own service on the shipped port.
   execute_process(
     COMMAND "${GAME}" --headless --ai-both --seed ${SEED} --scene ${SCENE} --data-dir "${dir}"
+            --web-service http://127.0.0.1:1
     RESULT_VARIABLE status
     OUTPUT_QUIET ERROR_VARIABLE errors)
   set(log "")

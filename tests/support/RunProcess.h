@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,11 +25,22 @@ inline std::string GameLog(const std::filesystem::path& dataDir) {
     return text.str();
 }
 
+// Runs that compare their logs play on one device: the start-up logs the device's identity.
+inline void SameDevice(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "device-id") << "5c4e0a9d2b7f41e3a86c1d0f9e2b3a47\n";
+}
+
 inline int RunGame(const std::vector<std::string>& args) {
     std::string bin = GameBinary();
     std::vector<char*> argv;
     argv.push_back(bin.data());
     std::vector<std::string> copy = args;
+    // Never the player's own service on the shipped port, unless the test names one.
+    if (std::find(copy.begin(), copy.end(), "--web-service") == copy.end()) {
+        copy.push_back("--web-service");
+        copy.push_back("http://127.0.0.1:1");
+    }
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

@@ -91,6 +91,9 @@ TEST_F(TemplateNumbersTest, EachTemplateShowsANameOfItsOwn) {
         // The hero's two forms: the defeat rule knows him by this name.
         if (slot == 309) {
             EXPECT_EQ(files, (Names{"Cendor", "HeroCendor"}));
+        } else if (slot == 363) {
+            // Azuk: battle 1's boss, and the daily challenge's leader.
+            EXPECT_EQ(files, (Names{"ChefOrcElite", "OrcBoss"}));
         } else {
             EXPECT_EQ(files.size(), 1u) << "slot " << slot << " names " << files.size() << " templates";
         }
