@@ -368,7 +368,9 @@ TEST_F(RuleHooksTest, TheGoblinBlastHoldsTheGateUntilHalfASecondAfterItsEffect) 
     EXPECT_FALSE(TurnControl::ClearToProceed());
     EXPECT_EQ(engine::SceneObject::Find("GobExplo"), nullptr);
     Seconds(1.0);
-    EXPECT_NE(engine::SceneObject::Find("GobExplo"), nullptr);
+    int effects = 0;
+    for (engine::SceneObject* o : engine_.scene().objects()) effects += o && o->IsAlive() && o->name() == "GobExplo";
+    EXPECT_EQ(effects, 1) << "the bomb's own explosion, not the kit's too";
     EXPECT_FALSE(TurnControl::ClearToProceed());
     Seconds(0.5);
     EXPECT_TRUE(TurnControl::ClearToProceed());
