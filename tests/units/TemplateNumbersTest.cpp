@@ -117,7 +117,7 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {34, {"ExplosiveGoblin"}},   {35, {"HighPriestess"}},  {36, {"OrcShaman", "Priestess"}},
         {38, {"Elemental"}},         {39, {"Engineer"}},       {42, {"HeroCendor"}},
         {43, {"Imp"}},               {44, {"SmallImp"}},       {45, {"Cendor"}},
-        {47, {"GiantSkeleton"}},
+        {47, {"GiantSkeleton"}},     {31, {"NorvaneGuard"}},   {56, {"MountedTroll"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
