@@ -184,7 +184,7 @@ B7_SIZE = (20, 18)
 # The wall runs along row 1; its stairs, one per spawn spot, lead over it.
 B7_STAIRS = [(2, 1), (6, 1), (10, 1), (14, 1), (18, 1)]
 # Spot k's rectangle, a few rows above stair k; its units jump in from beyond the far edge.
-B7_SPOTS = [(0, 4, 13, 16), (4, 8, 13, 16), (8, 12, 13, 16), (12, 15, 13, 16), (15, 19, 13, 16)]
+B7_SPOTS = [(0, 3, 13, 16), (4, 7, 13, 16), (8, 11, 13, 16), (12, 15, 13, 16), (16, 19, 13, 16)]
 B7_WAVES = [
     ["SkirmisherOrc", "GoblinFootsoldier", "GoblinFootsoldier", "GoblinSniper"],
     ["SkirmisherOrc", "GoblinFootsoldier", "GoblinSniper"],
