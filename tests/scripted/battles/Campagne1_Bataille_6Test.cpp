@@ -2,6 +2,7 @@
 // sewers, the goblin boss, the goblin count and the victory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -316,6 +317,47 @@ TEST_F(Bataille6Test, DeveloperKeysDoNothingOutsideTheWorkVersion) {
     Seconds(6);
     EXPECT_EQ(UnitsOf(1).size(), units + 1);
     EXPECT_TRUE(Idle());
+}
+
+TEST_F(Bataille6Test, MissingSceneDataIsOneErrorLineEachAndTheBattleStillPlays) {
+    // Taken away before the battle's first frame, when the script checks its scene.
+    script_->TileEgout2 = {};
+    script_->SpawnTilesEgout3.resize(2);
+    script_->GobelinDist = {};
+    script_->RocherEgout1 = {};
+    script_->SonReussite = {};
+    sb_->TextStoryTelling.resize(6);
+    engine::LogCapture log;
+    Seconds(0.1);
+    std::vector<std::string> errors;
+    for (const auto& l : log.Lines())
+        if (l.level == engine::LogLevel::Error) errors.push_back(l.text);
+    for (const char* field : {"TileEgout2", "SpawnTilesEgout3 of 3 tiles", "GobelinDist", "RocherEgout1", "SonReussite",
+                              "dialogue line 6"}) {
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [field](const std::string& e) { return e.find(field) != std::string::npos; }),
+                  1)
+            << field;
+    }
+    EXPECT_EQ(errors.size(), 6u);
+    Opening(3);
+    // Sewer 1 is sealed without its rock; the turn-2 scene runs without the ranged goblins.
+    Unit* u = Spawn("Units/Militiaman", At(8, 7), 0);
+    u->ResetUnitTurnData();
+    u->Move(At(8, 8));
+    Seconds(5);
+    EXPECT_TRUE(script_->Egout1);
+    EXPECT_TRUE(Idle());
+    NextTurn();
+    EXPECT_EQ(script_->TourCourant, 2);
+    CloseLine(4);
+    EXPECT_TRUE(Until(Idle, 2));
+    int melee = 0;
+    for (const Arrivee& a : Arrivals()) {
+        EXPECT_NE(a.prefabID, 11);
+        melee += a.prefabID == 4;
+    }
+    EXPECT_GT(melee, 0);
 }
 
 }  // namespace

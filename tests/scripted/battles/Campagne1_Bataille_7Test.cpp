@@ -2,11 +2,13 @@
 // stairs, the ending at the turn limit and its achievements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/flow/GateHold.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/ui/Text.h"
 #include "scripted/battles/Campagne1_Bataille_7_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
@@ -318,6 +320,51 @@ TEST_F(Bataille7Test, DeveloperKeysDoNothingOutsideTheWorkVersion) {
     Key(engine::KeyCode::F1);
     Seconds(2.5);
     EXPECT_TRUE(PanelOpen()) << "F1 starts the ending";
+}
+
+TEST_F(Bataille7Test, MissingSceneDataIsOneErrorLineEachAndTheBattleStillPlays) {
+    script_->SpawnSpots.pop_back();
+    script_->LocCatapultes.clear();
+    script_->SonOrcPlus = {};
+    engine::FindObjectOfType<UICompteurTour>(true)->LimiteTours = false;
+    engine::LogCapture log;
+    Seconds(0.1);
+    std::vector<std::string> errors;
+    for (const auto& l : log.Lines())
+        if (l.level == engine::LogLevel::Error) errors.push_back(l.text);
+    for (const char* field : {"as many SpawnSpots (4) as ListeEscaliers (5)", "LocCatapultes", "SonOrcPlus",
+                              "turn limit"})
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [field](const std::string& e) { return e.find(field) != std::string::npos; }),
+                  1)
+            << field;
+    EXPECT_EQ(errors.size(), 4u);
+    Opening(2);
+    // A wave sent to the missing spot brings nobody and is still counted.
+    ComputerUnits(0);
+    inserts_.clear();
+    script_->StartRoutine(script_->SpawnMesUnits(4, 1));
+    Seconds(2);
+    EXPECT_TRUE(inserts_.empty());
+    // The ending without impact points goes straight to its last line.
+    script_->TourCourant = 20;
+    UICompteurTour::onFINuiccE.Raise(0);
+    CloseLine(3);
+    CloseLine(4);
+    Seconds(5);
+    EXPECT_EQ(winners_, std::vector<int>{0});
+}
+
+TEST_F(Bataille7Test, WithoutWavesEveryTurnIsAStandardOne) {
+    script_->Vagues.clear();
+    Seconds(0.1);
+    engine::LogCapture log;
+    Opening(2);
+    EXPECT_TRUE(inserts_.empty());
+    ComputerUnits(0);
+    TurnEvent(2);
+    EXPECT_TRUE(Until(Idle, 3));
+    EXPECT_TRUE(log.Contains("fini, plus aucune vague a spawner"));
 }
 
 }  // namespace
