@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/flow/GateHold.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "scripted/battles/Campagne1_Bataille_6_script.h"
@@ -97,6 +98,28 @@ TEST_F(Bataille6Test, TheTurnTwoGoblinsComeOutOfEverySewerAndThePlayerActsOnlyOn
     CloseLine(4);
     Seconds(0.1);
     EXPECT_TRUE(Idle());
+}
+
+TEST_F(Bataille6Test, TheOpeningTakesItsTimeUnderTheCinematicBars) {
+    auto rig = [] { return engine::Camera::main()->transform().parent()->position(); };
+    Seconds(0.5);
+    const engine::Vector3 before = rig();
+    Seconds(0.9);
+    EXPECT_LT((rig() - before).magnitude(), 0.01f) << "the camera waits 1.5 s";
+    Seconds(0.6);
+    const engine::Vector3 moving = rig();
+    EXPECT_GT((moving - before).magnitude(), 0.01f);
+    Seconds(3.0);
+    EXPECT_GT((rig() - moving).magnitude(), 0.01f) << "still on its way: a 5-s move";
+    Seconds(8.4 - 5.0);
+    EXPECT_FALSE(script_->Cendor->object()->activeSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(script_->Cendor->object()->activeSelf()) << "the arrival 8 s in";
+    Seconds(11.0 - 8.6);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_TRUE(Until([this] { return PanelOpen(); }, 1.1));
+    EXPECT_EQ(sb_->pointeurStoryTelling, 0);
+    EXPECT_NE(GameControl::GetGamePhase(), _GamePhase::Play);
 }
 
 TEST_F(Bataille6Test, LaterTurnsSendGoblinsFromTheFreePointsOfTheOpenSewers) {

@@ -297,6 +297,31 @@ TEST_F(Bataille7Test, AWipeOutBeforeTheLastTurnChangesNothing) {
     EXPECT_TRUE(winners_.empty());
 }
 
+TEST_F(Bataille7Test, WithoutItsPathAnEscapingEnemyStaysOnItsStairAndStillLeaves) {
+    Opening(2);
+    engine::DestroyImmediate(&engine::SceneObject::Find("Chemins")->transform().Find("PathEscalier2")->object());
+    Unit* orc = Spawn("Units/SkirmisherOrc", At(10, 9), 1, 180);
+    engine::Ref<Unit> ref(orc);
+    Escape(orc, 1);
+    Seconds(1.5);
+    EXPECT_LT((orc->transform().position() - Stair(1)->GetPos()).magnitude(), 0.01f);
+    Seconds(1.6);
+    EXPECT_EQ(removals_.size(), 1u);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Bataille7Test, TheTurnLimitEndsNothingOnceTheScriptIsDisabled) {
+    Opening(2);
+    script_->TourCourant = 20;
+    script_->SetEnabled(false);
+    UICompteurTour::onFINuiccE.Raise(0);
+    Seconds(3);
+    EXPECT_FALSE(PanelOpen());
+    script_->SetEnabled(true);
+    UICompteurTour::onFINuiccE.Raise(0);
+    EXPECT_TRUE(Until([this] { return PanelOpen(); }, 3));
+}
+
 TEST_F(Bataille7Test, TheFortiethFallenEnemyUnlocksItsAchievement) {
     Opening(2);
     Unit* orc = Spawn("Units/SkirmisherOrc", At(1, 9), 1, 180);
