@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -390,6 +392,46 @@ TEST_F(Bataille7Test, WithoutWavesEveryTurnIsAStandardOne) {
     TurnEvent(2);
     EXPECT_TRUE(Until(Idle, 3));
     EXPECT_TRUE(log.Contains("fini, plus aucune vague a spawner"));
+}
+
+// The loader's side of reading a field: templates under "Units/" exist, objects are resolved later.
+struct Contexte : engine::LoadContext {
+    void Defer(std::function<std::string()>) override {}
+    engine::SceneObject* ResolvePath(std::string_view) override { return nullptr; }
+    bool TemplateExists(std::string_view path) override { return path.starts_with("Units/"); }
+};
+
+TEST(Bataille7RecordsTest, BrokenListsOfWavesAndSpawnSpotsAreErrorsNeverCrashes) {
+    const char* vagues[] = {
+        R"(3)", R"({"UnitesEnnemies": []})", R"([3])", R"([[]])", R"([{"Unites": []}])",
+        R"([{"UnitesEnnemies": "Units/SkirmisherOrc"}])", R"([{"UnitesEnnemies": [3]}])",
+        R"([{"UnitesEnnemies": ["Nowhere/Orc"]}])", R"([{"UnitesEnnemies": [["Units/SkirmisherOrc"]]}])",
+        R"([{"UnitesEnnemies": ["Units/SkirmisherOrc"]}, null])",
+    };
+    const char* spots[] = {
+        R"("spots")", R"([1, 2])", R"([{"xmin": "0"}])", R"([{"xmin": 0.5}])", R"([{"Origine": [1, 2]}])",
+        R"([{"Origine": [1, "2", 3]}])", R"([{"Escaliers": [true]}])", R"([{"zmin": 0}])",
+        R"([{"xmin": 0, "xmax": 3}, {"ymax": null}])",
+    };
+    Contexte ctx;
+    Campagne1_Bataille_7_script s;
+    for (const char* v : vagues) EXPECT_NE(Campagne1_Bataille_7_script::LireVagues(s, nlohmann::json::parse(v), ctx), "") << v;
+    for (const char* v : spots)
+        EXPECT_NE(Campagne1_Bataille_7_script::LireSpawnSpots(s, nlohmann::json::parse(v), ctx), "") << v;
+    ASSERT_EQ(Campagne1_Bataille_7_script::LireVagues(
+                  s, nlohmann::json::parse(R"([{"UnitesEnnemies": ["Units/SkirmisherOrc", null]}, {}])"), ctx),
+              "");
+    ASSERT_EQ(s.Vagues.size(), 2u);
+    EXPECT_EQ(s.Vagues[0].UnitesEnnemies[0].path, "Units/SkirmisherOrc");
+    EXPECT_TRUE(s.Vagues[1].UnitesEnnemies.empty());
+    ASSERT_EQ(Campagne1_Bataille_7_script::LireSpawnSpots(
+                  s, nlohmann::json::parse(R"([{"xmin": 1, "xmax": 4, "ymin": 13, "ymax": 16, "Origine": [0, 2, 11],
+                                               "Escaliers": [2]}])"),
+                  ctx),
+              "");
+    ASSERT_EQ(s.SpawnSpots.size(), 1u);
+    EXPECT_EQ(s.SpawnSpots[0].xmax, 4);
+    EXPECT_FLOAT_EQ(s.SpawnSpots[0].Origine.z, 11.0f);
 }
 
 }  // namespace
