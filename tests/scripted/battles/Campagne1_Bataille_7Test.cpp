@@ -234,6 +234,9 @@ TEST_F(Bataille7Test, AnEnemyOnAStairIsCountedRunsOverTheWallAndLeavesWithoutDyi
     // The fifth escape loses the battle 2 s later; a sixth within them is still counted, the defeat comes once.
     Escape(Spawn("Units/SkirmisherOrc", At(10, 9), 1, 180), 4);
     EXPECT_TRUE(script_->DefaiteParEvasions());
+    // Under way, the defeat stands: the turn limit starts no ending.
+    script_->TourCourant = script_->TourMax;
+    UICompteurTour::onFINuiccE.Raise(0);
     Seconds(1);
     Escape(Spawn("Units/SkirmisherOrc", At(10, 9), 1, 180), 0);
     EXPECT_EQ(Counter(), "6/5");
@@ -243,6 +246,7 @@ TEST_F(Bataille7Test, AnEnemyOnAStairIsCountedRunsOverTheWallAndLeavesWithoutDyi
     EXPECT_EQ(winners_, std::vector<int>{1});
     Seconds(4);
     EXPECT_EQ(winners_, std::vector<int>{1});
+    EXPECT_FALSE(PanelOpen());
 }
 
 class Bataille7EndingTest : public Bataille7Test, public ::testing::WithParamInterface<bool> {};
