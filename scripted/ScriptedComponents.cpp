@@ -10,11 +10,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scripted/BattleTestScript.h"
-#include "scripted/Campagne1_Bataille_7_script.h"
+#include "scripted/battles/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Bataille_test_script.h"
 #include "scripted/tutorial/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "scripted/battles/Campagne1_Bataille_6_script.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
 #include "scripted/cinematics/Campagne1_Cinematique.h"
 #include "scripted/cinematics/Chargement.h"
@@ -104,7 +105,6 @@ void RegisterScriptedComponents() {
         .Method("AffichePanelAdvisor", &S::AffichePanelAdvisor)
         .Method("MasquePanelAdvisor", &S::MasquePanelAdvisor)
         .Method("LancementPanelAdvisor", &S::LancementPanelAdvisor);
-    ComponentRegistry::Register<Campagne1_Bataille_7_script>("Campagne1_Bataille_7_script");
     ComponentRegistry::Register<Campagne1_Bataille_vierge_script>("Campagne1_Bataille_vierge_script")
         .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
     RegisterHistoire<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script");
@@ -272,6 +272,46 @@ void RegisterScriptedComponents() {
         .Field("SonReussite", &T::SonReussite)
         .Field("SonVictoire", &T::SonVictoire)
         .Method("ClickMoi", &T::ClickMoi);
+    using B6 = Campagne1_Bataille_6_script;
+    RegisterHistoire<B6>("Campagne1_Bataille_6_script")
+        .Field("TileEgout1", &B6::TileEgout1)
+        .Field("TileEgout2", &B6::TileEgout2)
+        .Field("TileEgout3", &B6::TileEgout3)
+        .Field("TileVisualEgout2", &B6::TileVisualEgout2)
+        .Field("SpawnTilesEgout1", &B6::SpawnTilesEgout1)
+        .Field("SpawnTilesEgout2", &B6::SpawnTilesEgout2)
+        .Field("SpawnTilesEgout3", &B6::SpawnTilesEgout3)
+        .Field("TagEgout1", &B6::TagEgout1)
+        .Field("TagEgout2", &B6::TagEgout2)
+        .Field("TagEgout3", &B6::TagEgout3)
+        .Field("LumiereEgout1", &B6::LumiereEgout1)
+        .Field("LumiereEgout2", &B6::LumiereEgout2)
+        .Field("LumiereEgout3", &B6::LumiereEgout3)
+        .Field("EboulementEgout1", &B6::EboulementEgout1)
+        .Field("EboulementEgout2", &B6::EboulementEgout2)
+        .Field("EboulementEgout3", &B6::EboulementEgout3)
+        .Field("RocherEgout1", &B6::RocherEgout1)
+        .Field("RocherEgout2", &B6::RocherEgout2)
+        .Field("RocherEgout3", &B6::RocherEgout3)
+        .Field("SonEboulementPetit", &B6::SonEboulementPetit)
+        .Field("SonReussite", &B6::SonReussite)
+        .Field("GobelinCC", &B6::GobelinCC)
+        .Field("GobelinDist", &B6::GobelinDist)
+        .Field("GobelinMonteTroll", &B6::GobelinMonteTroll);
+    using B7 = Campagne1_Bataille_7_script;
+    RegisterHistoire<B7>("Campagne1_Bataille_7_script")
+        .Custom("Vagues", &B7::LireVagues)
+        .Custom("SpawnSpots", &B7::LireSpawnSpots)
+        .Field("ListeEscaliers", &B7::ListeEscaliers)
+        .Field("TourMax", &B7::TourMax)
+        .Field("NbrOrcsDefaite", &B7::NbrOrcsDefaite)
+        .Field("UIDecompteOrcs", &B7::UIDecompteOrcs)
+        .Field("TextNbrOrcsPasses", &B7::TextNbrOrcsPasses)
+        .Field("TextNbrOrcsDefaite", &B7::TextNbrOrcsDefaite)
+        .Field("SonOrcPlus", &B7::SonOrcPlus)
+        .Field("MaCatapulte", &B7::MaCatapulte)
+        .Field("LocCatapultes", &B7::LocCatapultes)
+        .Field("Son_Catapulte_Impact", &B7::Son_Catapulte_Impact);
 }
 
 }  // namespace norvane

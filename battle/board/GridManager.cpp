@@ -22,7 +22,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
 #include "platform/Touch.h"
-#include "scripted/Campagne1_Bataille_7_script.h"
+#include "scripted/battles/Campagne1_Bataille_7_script.h"
 #include "scripted/tutorial/Tutorial_script.h"
 #include "units/AbilityManagerFaction.h"
 #include "units/TemplateIds.h"

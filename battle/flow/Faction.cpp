@@ -47,11 +47,12 @@ void Faction::UnitMoveDepleted(Unit* unit) {
     movedUnitList.emplace_back(unit);
 }
 
-void Faction::RemoveUnit(Unit* unit) {
+bool Faction::RemoveUnit(Unit* unit) {
     auto it = std::find(allUnitList.begin(), allUnitList.end(), unit);
-    if (it == allUnitList.end()) return;
+    if (it == allUnitList.end()) return false;
     if (static_cast<int>(it - allUnitList.begin()) <= selectedUnitID) --selectedUnitID;
     allUnitList.erase(it);
+    return true;
 }
 
 void Faction::ResetFactionTurnData() {

@@ -49,7 +49,8 @@ class Faction {
     bool SelectFirstAvailableUnit();
     // Next unit in list order; past the last one, true and nobody selected when asked to break.
     bool SelectNextUnitInQueue(bool breakWhenExceedLimit);
-    void RemoveUnit(Unit* unit);
+    // False when the unit was not in the list.
+    bool RemoveUnit(Unit* unit);
     void ResetFactionTurnData();
     void UnitMoveDepleted(Unit* unit);
 

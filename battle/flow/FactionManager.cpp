@@ -15,7 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
-#include "scripted/Campagne1_Bataille_7_script.h"
+#include "scripted/battles/Campagne1_Bataille_7_script.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -619,8 +619,9 @@ void FactionManager::OnUnitDestroyed(Unit* unit) {
     }
     for (Faction& f : factionList) {
         if (f.ID != unit->factionID) continue;
-        f.RemoveUnit(unit);
-        if (f.allUnitList.empty() && f.ID != -1 && onFINE.HasSubscribers()) onFINE.Raise(f.ID == 0 ? 1 : 0);
+        // Only the removal that empties the faction ends it, not a second one of a unit already gone.
+        if (f.RemoveUnit(unit) && f.allUnitList.empty() && f.ID != -1 && onFINE.HasSubscribers())
+            onFINE.Raise(f.ID == 0 ? 1 : 0);
         return;
     }
 }

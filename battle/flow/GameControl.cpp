@@ -15,7 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "scripted/Campagne1_Bataille_7_script.h"
+#include "scripted/battles/Campagne1_Bataille_7_script.h"
 #include "units/AbilityManagerFaction.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/PerkManager.h"

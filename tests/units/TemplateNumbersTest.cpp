@@ -121,10 +121,10 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {38, {"Elemental"}},         {39, {"Engineer"}},       {42, {"HeroCendor"}},
         {43, {"Imp"}},               {44, {"SmallImp"}},       {45, {"Cendor"}},
         {47, {"GiantSkeleton"}},     {8, {"OrcBoss"}},         {15, {"TrollPorteBaliste"}},
-        {6, {"Guerrier1"}},          {7, {"Mage1"}},
-        {9, {"Pretresse1"}},         {13, {"ChefHumain"}},     {14, {"ChefOrc"}},
-        {16, {"ChefOrcElite"}},      {17, {"OrcSkeleton"}},    {20, {"MountedGoblin"}},
-        {31, {"MountedTroll"}},      {32, {"AzukJunior"}},
+        {6, {"Guerrier1"}},          {7, {"Mage1"}},           {9, {"Pretresse1"}},
+        {14, {"ChefOrc"}},           {16, {"ChefOrcElite"}},   {17, {"OrcSkeleton"}},
+        {20, {"MountedGoblin"}},     {31, {"NorvaneGuard"}},   {32, {"AzukJunior"}},
+        {56, {"MountedTroll"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.

@@ -22,7 +22,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "scripted/Campagne1_Bataille_7_script.h"
+#include "scripted/battles/Campagne1_Bataille_7_script.h"
 #include "support/EventProbe.h"
 #include "units/EffectTracker.h"
 #include "units/PerkManager.h"

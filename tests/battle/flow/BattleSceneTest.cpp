@@ -158,5 +158,17 @@ TEST_F(BattleSceneTest, AUnitRemovedWithoutDyingCountsAsLostForEveryRemovalEvent
     EXPECT_EQ(FactionManager::GetTotalUnitCount(), 3);
 }
 
+TEST_F(BattleSceneTest, AUnitAlreadyOutOfItsFactionDoesNotEndTheFactionAgain) {
+    Load();
+    StartPlay();
+    events_.clear();
+    std::vector<Unit*> units = UnitsOf(1);
+    for (Unit* u : units) Campagne1_Bataille_7_script::onUnitSuppE.Raise(u);
+    // Its death after its removal, and a second removal.
+    units.back()->ApplyDamage(units.back()->HP + 100, false);
+    Campagne1_Bataille_7_script::onUnitSuppE.Raise(units.back());
+    EXPECT_EQ(events_, (std::vector<std::string>{"fin:0"}));
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameComponents.h"
+#include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/BattleFixture.h"
 #include "battle/flow/FactionManager.h"
@@ -19,6 +20,7 @@
 #include "platform/InputFeed.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/services/GameServices.h"
@@ -97,6 +99,35 @@ class StoryBattleTest : public ::testing::Test {
     static void Kill(Unit* u) { u->ApplyDamage(u->HP + u->Armure + 1000, false); }
     static void KillAll(int faction) {
         for (Unit* u : UnitsOf(faction)) Kill(u);
+    }
+    bool PanelOpen() const { return sb_->PanelStoryTelling->activeSelf(); }
+    // Waits for the dialogue panel and closes the line it shows.
+    void CloseLine(int line) {
+        ASSERT_TRUE(Until([this] { return PanelOpen(); })) << "line " << line;
+        EXPECT_EQ(sb_->pointeurStoryTelling, line);
+        ASSERT_TRUE(engine::UiTest::ClickPath(engine_, kSuite));
+    }
+    // Ends the player's turn; returns once the next player turn has begun.
+    void NextTurn() {
+        GameControl::EndTurn();
+        Until([] { return !FactionManager::IsPlayerTurn(); }, 5);
+        Until([this] { return FactionManager::IsPlayerTurn() || !winners_.empty(); }, 120);
+    }
+    Tile* At(int x, int y) const { return sb_->TileAt(x, y); }
+    Unit* Spawn(const std::string& templatePath, Tile* tile, int faction, float yaw = 0) {
+        return sb_->SpawnUnite(engine::TemplateRef{templatePath}, tile, faction, yaw);
+    }
+    static float Yaw(const Unit* u) {
+        float y = u->transform().eulerAngles().y;
+        while (y < 0) y += 360;
+        while (y >= 359.5f) y -= 360;
+        return y;
+    }
+    void Key(engine::KeyCode k) {
+        engine::InputFeed::PressKey(k);
+        engine_.Step(0.01);
+        engine::InputFeed::ReleaseKey(k);
+        engine_.Step(0.01);
     }
 
     static inline const std::string kSuite = "Vyrn_HexGrid/UIObject/MainCanvas/PanelStoryTelling/BoutonSuite";
