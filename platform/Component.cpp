@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/StructureVersion.h"
 #include "platform/Time.h"
 
@@ -19,6 +20,7 @@ void Component::SetEnabled(bool enabled) {
     if (!awoken_ || destroying_ || !object_ || !object_->activeInHierarchy()) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
+        if (object_->scene_) object_->scene_->QueueStart(this);
         OnEnable();
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;

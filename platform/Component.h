@@ -69,12 +69,16 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     bool enableCalled_ = false;
+    // On its scene's list of components waiting for Start.
+    bool startQueued_ = false;
     // The object's activity as of a hierarchy generation: the frame's passes test it without visiting
     // the object, and find it beside the flags above.
     mutable bool objectActive_ = false;
     mutable std::uint64_t activeGen_ = 0;
     // The concrete type's casts, bound on the first look-up by type.
     detail::CastTable* castTable_ = nullptr;
+    // Place in the scene's registration order, which is the order of Start calls.
+    std::uint64_t order_ = 0;
 };
 
 }  // namespace engine

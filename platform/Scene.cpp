@@ -78,7 +78,8 @@ void Scene::Register(SceneObject* object, std::vector<std::unique_ptr<SceneObjec
 
 void Scene::RegisterComponent(Component* c) {
     components_.push_back(c);
-    if (!c->started_) unstarted_.push_back(c);
+    c->order_ = ++registrations_;
+    if (c->enableCalled_) QueueStart(c);
     const std::uint8_t phases = detail::PhasesOf(*c);
     if (phases & detail::kFixedUpdatePhase) fixedUpdaters_.push_back(c);
     if (phases & detail::kUpdatePhase) updaters_.push_back(c);
@@ -125,8 +126,15 @@ void Scene::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enableCalled_ && c->IsAlive() && o->activeInHierarchy()) {
         c->enableCalled_ = true;
+        QueueStart(c);
         c->OnEnable();
     }
+}
+
+void Scene::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.push_back(c);
 }
 
 void Scene::Activate(SceneObject* object) {
@@ -259,16 +267,28 @@ void Scene::RunFixedUpdates() {
 }
 
 void Scene::RunStarts() {
-    bool any = false;
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
-        Component* c = unstarted_[i];
-        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            any = true;
-            c->Start();
-        }
+    if (startQueue_.empty()) return;
+    const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    std::sort(startQueue_.begin(), startQueue_.end(), byOrder);
+    // The pass goes through the components in registration order. What a Start enables joins the pass
+    // when it comes after the component being started, and waits for the next pass when before it.
+    std::uint64_t reached = 0;
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (c->order_ < reached) continue;
+        reached = c->order_;
+        if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        const std::size_t queued = startQueue_.size();
+        c->started_ = true;
+        c->Start();
+        if (startQueue_.size() != queued) std::sort(startQueue_.begin() + i + 1, startQueue_.end(), byOrder);
     }
-    if (any) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+    // Those left waiting stay; the rest leave until their next OnEnable.
+    std::erase_if(startQueue_, [](Component* c) {
+        const bool waits = !c->started_ && c->awoken_ && c->isActiveAndEnabled();
+        if (!waits) c->startQueued_ = false;
+        return !waits;
+    });
 }
 
 void Scene::RunUpdates() {
@@ -304,7 +324,7 @@ void Scene::Collect() {
         for (TypeList& list : byType_)
             std::erase_if(list.items, [](const Typed& t) { return !t.component->IsAlive(); });
         const auto gone = [](const Component* c) { return !c->IsAlive(); };
-        for (auto* list : {&unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, gone);
+        for (auto* list : {&startQueue_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, gone);
     }
     graveyard_.clear();
     componentGraveyard_.clear();

@@ -80,6 +80,7 @@ public:
 private:
     static inline bool unloading_ = false;
     friend class SceneObject;
+    friend class Component;
     // The components that are one looked-up type, in the order of components_, built on the first
     // look-up of the type and kept up as components come; destroyed ones are dropped at Collect.
     struct Typed {
@@ -100,6 +101,7 @@ private:
     void Activate(SceneObject* object);
     void Deactivate(SceneObject* object);
     void ActivateComponent(Component* c);
+    void QueueStart(Component* c);
     void DestroyTree(SceneObject* object);
     void Release(SceneObject* object);
 
@@ -111,8 +113,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     mutable std::vector<TypeList> byType_;
-    // Components not started yet, in the order of components_, so a frame's Start pass skips the rest.
-    std::vector<Component*> unstarted_;
+    // The components that got OnEnable and have not started: the only ones a Start pass can call. Ones
+    // not started under inactive objects or disabled stay off it until enabled, so an idle frame never
+    // visits them. Ordered by registration at each pass.
+    std::vector<Component*> startQueue_;
+    std::uint64_t registrations_ = 0;
     // Per pass, in the order of components_, the components whose type may have a body for it.
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> updaters_;

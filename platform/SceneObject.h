@@ -94,6 +94,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class Component;
     static inline bool IsLive(const Component* c);
     template <class T>
     void AppendComponents(std::vector<T*>& out) const {

@@ -25,24 +25,37 @@ struct Slot {
     bool hex = false;
 };
 
-// One node's state in a search, 16 bytes so that four share a cache line. The mark holds the generation
-// that stamped it above four flag bits; a node stamped by another generation reads as Unassigned with no
-// parent, so nothing needs resetting between searches.
+// One node's state in a search, 16 bytes so that four share a cache line.
 struct Node {
-    std::uint32_t mark = 0;
+    std::uint32_t gate = 0;
     std::uint32_t parent = kNone;
     float g = 0, h = 0;
 };
 
-constexpr std::uint32_t kStateMask = 3;
-// Alive, and walkable with no unit, read once per search when first reached.
-constexpr std::uint32_t kPresent = 4;
-constexpr std::uint32_t kFree = 8;
-constexpr std::uint32_t kGenShift = 4;
-constexpr std::uint32_t kGenLimit = std::numeric_limits<std::uint32_t>::max() >> kGenShift;
+// The gate is one number that says both which search stamped the node and its state there, chosen so that
+// "may this step enter or improve it" is a single comparison. Each search (generation) owns the range
+// [base, base + kGenSpan): below base, stamped by an earlier search, so Unassigned with no parent and nothing
+// to reset between searches; open with G = g at base + kRankSpan - g, so a lower G through the current node
+// means a gate below base + kRankSpan - G; then closed, barred and merely visited above every open one.
+// G counts steps, so it stays below the number of tiles and far below kRankSpan.
+constexpr std::uint32_t kRankSpan = 1u << 20;
+constexpr std::uint32_t kGenSpan = 2 * kRankSpan;
+constexpr std::uint32_t kGenLimit = std::numeric_limits<std::uint32_t>::max() / kGenSpan - 1;
+constexpr std::uint32_t kClosed = kRankSpan;
+// Barred from this search before it starts: a tile the search may not enter (an occupied one, say) that
+// a run of its links still holds. Reads as Unassigned.
+constexpr std::uint32_t kBarred = kRankSpan + 1;
+// Stamped Unassigned, the origin of a lone scoring step.
+constexpr std::uint32_t kVisited = kRankSpan + 2;
 
-constexpr std::uint32_t kOpen = static_cast<std::uint32_t>(_AStarListState::Open);
-constexpr std::uint32_t kClose = static_cast<std::uint32_t>(_AStarListState::Close);
+// What a node's tile holds, kept current by the tile's own writes (Sync): no search reads a tile.
+constexpr std::uint8_t kCellPresent = 1;
+constexpr std::uint8_t kCellWalkable = 2;
+// An occupant was written; it may have been destroyed since and then reads empty.
+constexpr std::uint8_t kCellHeld = 4;
+// The node is on the list of held ones.
+constexpr std::uint8_t kCellListed = 8;
+constexpr std::uint8_t kCellStands = kCellPresent | kCellWalkable;
 
 // F is stored as G + H so that it is the same float the plain search computes (addition commutes exactly).
 float F(const Node& n) {
@@ -76,44 +89,49 @@ class KeyHeap {
     }
     bool empty() const { return size_ == 0; }
 
+    // The size and storage are read into locals: a store of a key could otherwise be the size itself to the
+    // compiler, which would then reload it on every level.
     void push(std::uint64_t key) {
         if (size_ + 4 > keys_.size()) keys_.resize(keys_.empty() ? 256 : keys_.size() * 2, kPad);
+        std::uint64_t* const k = keys_.data();
         std::size_t i = size_++;
         while (i > 0) {
             const std::size_t up = (i - 1) / 4;
-            if (keys_[up] <= key) break;
-            keys_[i] = keys_[up];
+            if (k[up] <= key) break;
+            k[i] = k[up];
             i = up;
         }
-        keys_[i] = key;
+        k[i] = key;
     }
 
     // The hole left by the top sinks along the smaller children to the bottom and the last key rises into
     // it from there: no guess per level on whether the last key fits yet.
     std::uint64_t pop() {
-        const std::uint64_t result = keys_[0];
-        const std::uint64_t last = keys_[--size_];
+        std::uint64_t* const k = keys_.data();
+        const std::size_t size = --size_;
+        const std::uint64_t result = k[0];
+        const std::uint64_t last = k[size];
         // Slots past the end read as the largest key, so every node has four children to compare.
-        keys_[size_] = kPad;
-        if (size_ == 0) return result;
+        k[size] = kPad;
+        if (size == 0) return result;
         std::size_t i = 0;
         for (;;) {
             const std::size_t child = 4 * i + 1;
-            if (child >= size_) break;
-            const std::uint64_t* c = keys_.data() + child;
+            if (child >= size) break;
+            const std::uint64_t* c = k + child;
             const std::size_t lo = c[1] < c[0] ? 1 : 0;
             const std::size_t hi = c[3] < c[2] ? 3 : 2;
             const std::size_t pick = c[hi] < c[lo] ? hi : lo;
-            keys_[i] = c[pick];
+            k[i] = c[pick];
             i = child + pick;
         }
         while (i > 0) {
             const std::size_t up = (i - 1) / 4;
-            if (keys_[up] <= last) break;
-            keys_[i] = keys_[up];
+            if (k[up] <= last) break;
+            k[i] = k[up];
             i = up;
         }
-        keys_[i] = last;
+        k[i] = last;
         return result;
     }
 
@@ -123,21 +141,36 @@ class KeyHeap {
     std::size_t size_ = 0;
 };
 
+// Every node's connected neighbours as slots, one run per node.
+struct LinkTable {
+    std::vector<std::uint32_t> start;
+    std::vector<std::uint32_t> ids;
+};
+
 // Reused by every search, so that after warm-up a search allocates nothing but the path it returns.
 struct Arena {
     std::vector<Slot> slots;
     std::vector<Tile*> tiles;
+    std::vector<std::uint8_t> cells;
+    std::vector<engine::Ref<Unit>> occupants;
+    // The nodes whose tile had an occupant written, some of them since emptied: few, so each search bars
+    // the occupied ones up front instead of every step asking.
+    std::vector<std::uint32_t> held;
     std::vector<engine::Vector3> pos;
     std::vector<Node> nodes;
     // When each open node first entered the open list; read only when its score improves.
     std::vector<std::uint32_t> order;
     std::vector<std::uint32_t> freeIds;
     std::uint32_t gen = 1;
-    // Every node's connected neighbours as slots, one run per node, rebuilt when the epoch moved.
+    // Rebuilt when the epoch moved: a neighbour list, the set of nodes or a tile's walkability changed.
     std::uint32_t epoch = 1;
     std::uint32_t linksEpoch = 0;
-    std::vector<std::uint32_t> linkStart;
-    std::vector<std::uint32_t> linkIds;
+    LinkTable allLinks;
+    // Only the walkable ones, which is all a path search can enter (a destination it cannot enter has no
+    // say in the path).
+    LinkTable walkableLinks;
+    // Present tiles that cannot be walked on, barred when a search runs over all the links.
+    std::vector<std::uint32_t> unwalkable;
     KeyHeap open;
     // The node that entered the open list n-th.
     std::vector<std::uint32_t> entered;
@@ -153,30 +186,64 @@ Arena& TheArena() {
 
 void NextGeneration(Arena& a) {
     if (++a.gen > kGenLimit) {
-        for (Node& n : a.nodes) n.mark = 0;
+        for (Node& n : a.nodes) n.gate = 0;
         a.gen = 1;
     }
 }
 
+std::uint32_t Base(const Arena& a) {
+    return a.gen * kGenSpan;
+}
+
 bool Stamped(const Arena& a, const Node& n) {
-    return n.mark >> kGenShift == a.gen;
+    return n.gate >= Base(a);
 }
 
-Node& Touch(Arena& a, std::uint32_t id) {
-    Node& n = a.nodes[id];
-    if (!Stamped(a, n)) {
-        const Tile* t = a.tiles[id];
-        std::uint32_t flags = 0;
-        if (t) flags = kPresent | (t->walkable && !t->unit ? kFree : 0);
-        n.mark = a.gen << kGenShift | flags;
-        n.parent = kNone;
-        n.g = n.h = 0;
+std::uint32_t OpenGate(std::uint32_t base, float g) {
+    return base + kRankSpan - static_cast<std::uint32_t>(g);
+}
+
+bool IsOpen(std::uint32_t base, const Node& n) {
+    return n.gate - base < kRankSpan;
+}
+
+// Drops the entries whose tile no longer holds a unit, so the list stays as short as the set of occupants.
+void PruneHeld(Arena& a) {
+    for (std::size_t i = 0; i < a.held.size();) {
+        const std::uint32_t id = a.held[i];
+        if ((a.cells[id] & kCellHeld) && !a.occupants[id]) {
+            a.occupants[id].reset();
+            a.cells[id] &= static_cast<std::uint8_t>(~kCellHeld);
+        }
+        if (a.cells[id] & kCellHeld) {
+            ++i;
+            continue;
+        }
+        a.cells[id] &= static_cast<std::uint8_t>(~kCellListed);
+        a.held[i] = a.held.back();
+        a.held.pop_back();
     }
-    return n;
 }
 
-void SetState(Node& n, std::uint32_t state) {
-    n.mark = (n.mark & ~kStateMask) | state;
+// Walkable, present and empty: a tile a path may pass through.
+bool Free(const Arena& a, std::uint32_t id) {
+    return (a.cells[id] & kCellStands) == kCellStands && !((a.cells[id] & kCellHeld) && a.occupants[id]);
+}
+
+void Bar(Arena& a, std::uint32_t id) {
+    Node& n = a.nodes[id];
+    if (!Stamped(a, n)) n.gate = Base(a) + kBarred;
+}
+
+// Bars every tile of the links the search could reach but must not enter, all but `except`: the occupied
+// ones, and over all the links the unwalkable ones too.
+void BarTaken(Arena& a, bool allLinks, std::uint32_t except) {
+    PruneHeld(a);
+    for (std::uint32_t id : a.held)
+        if (id != except) Bar(a, id);
+    if (allLinks)
+        for (std::uint32_t id : a.unwalkable)
+            if (id != except) Bar(a, id);
 }
 
 bool GridNeighbour(const Slot& a, const Slot& b) {
@@ -184,54 +251,46 @@ bool GridNeighbour(const Slot& a, const Slot& b) {
     return a.hex ? (dx + dy + dz) / 2 == 1 : dx + dz == 1;
 }
 
-// The scoring step, shared by the search loop and TileAStar::ProcessWalkableNeighbour.
-template <bool openTarget>
-void ScoreFrom(Arena& a, std::uint32_t current, std::uint32_t dest, const engine::Vector3& target,
-               float invStep) {
-    const std::uint32_t* first = a.linkIds.data() + a.linkStart[current];
-    const std::uint32_t* last = a.linkIds.data() + a.linkStart[current + 1];
-    const float g = a.nodes[current].g + 1;
-    // Most neighbours are closed, blocked or open with no better score. They are sieved out without a
+// The scoring step, shared by the search loop and TileAStar::ProcessWalkableNeighbour. Every tile a run of
+// the links holds may be entered unless the search barred it. Inlined into the search loop, which calls it
+// once per closed tile.
+[[gnu::always_inline]] inline void ScoreFrom(Arena& a, const LinkTable& links, std::uint32_t current,
+                                             const engine::Vector3& target, float invStep) {
+    const std::uint32_t* first = links.ids.data() + links.start[current];
+    const std::uint32_t* last = links.ids.data() + links.start[current + 1];
+    Node* const nodes = a.nodes.data();
+    const float g = nodes[current].g + 1;
+    // Most neighbours are closed, barred or open with no better score. They are sieved out without a
     // branch each, which the processor could not guess; the rest keep their neighbour order.
-    const std::size_t links = static_cast<std::size_t>(last - first);
-    if (a.work.size() < links) a.work.resize(links);
+    const std::size_t runLength = static_cast<std::size_t>(last - first);
+    if (a.work.size() < runLength) a.work.resize(runLength);
     std::uint32_t* const work = a.work.data();
     std::uint32_t count = 0;
-    const std::uint32_t stampNow = a.gen;
+    const std::uint32_t base = Base(a);
+    const std::uint32_t gate = OpenGate(base, g);
     for (const std::uint32_t* it = first; it != last; ++it) {
         const std::uint32_t id = *it;
-        const Node& n = a.nodes[id];
-        const std::uint32_t state = n.mark & kStateMask;
-        const bool fresh = n.mark >> kGenShift != stampNow;
-        const bool free = n.mark & kFree;
-        const bool held = (n.mark & kPresent) && id == dest;
-        const bool improves = state == kOpen && g < n.g;
-        const bool enters = state == 0 && (free || held);
         work[count] = id;
-        count += fresh | improves | enters;
+        count += nodes[id].gate < gate;
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t id = work[i];
-        Node& n = Touch(a, id);
-        if (!(n.mark & kFree) && (!(n.mark & kPresent) || id != dest)) continue;
-        const std::uint32_t state = n.mark & kStateMask;
-        if (state == kOpen) {
-            if (g < n.g) {
-                n.parent = current;
-                n.g = g;
-                a.open.push(OpenKey(F(n), a.order[id]));
-            }
-        } else if (state == 0) {
+        Node& n = nodes[id];
+        if (n.gate < base) {
+            n.gate = gate;
             n.g = g;
             n.h = engine::Vector3::Distance(a.pos[id], target) * invStep;
             n.parent = current;
-            if ((n.mark & kFree) || openTarget) {
-                SetState(n, kOpen);
-                const std::uint32_t order = static_cast<std::uint32_t>(a.entered.size());
-                a.order[id] = order;
-                a.entered.push_back(id);
-                a.open.push(OpenKey(F(n), order));
-            }
+            const std::uint32_t order = static_cast<std::uint32_t>(a.entered.size());
+            a.order[id] = order;
+            a.entered.push_back(id);
+            a.open.push(OpenKey(F(n), order));
+        } else if (n.gate < gate) {
+            // Open (a repeated link cannot reach here as anything else).
+            n.gate = gate;
+            n.parent = current;
+            n.g = g;
+            a.open.push(OpenKey(F(n), a.order[id]));
         }
     }
 }
@@ -240,6 +299,8 @@ void ScoreFrom(Arena& a, std::uint32_t current, std::uint32_t dest, const engine
 
 std::uint32_t AStar::Attach(TileAStar* node) {
     Arena& a = TheArena();
+    if (a.slots.size() + 1 == kRankSpan)
+        engine::Log::Error("AStar: more tiles than a search can count steps for");
     std::uint32_t id;
     if (!a.freeIds.empty()) {
         id = a.freeIds.back();
@@ -248,6 +309,8 @@ std::uint32_t AStar::Attach(TileAStar* node) {
         id = static_cast<std::uint32_t>(a.slots.size());
         a.slots.emplace_back();
         a.tiles.emplace_back();
+        a.cells.emplace_back();
+        a.occupants.emplace_back();
         a.pos.emplace_back();
         a.nodes.emplace_back();
         a.order.emplace_back();
@@ -261,14 +324,35 @@ std::uint32_t AStar::Attach(TileAStar* node) {
     a.tiles[id] = node->tile;
     a.pos[id] = node->tile->GetPos();
     a.nodes[id] = Node();
+    Sync(id);
     ++a.epoch;
     return id;
+}
+
+void AStar::Sync(std::uint32_t id) {
+    Arena& a = TheArena();
+    const Tile* t = a.tiles[id];
+    if (!t) return;
+    const std::uint8_t was = a.cells[id];
+    std::uint8_t cell = kCellPresent | (t->walkable ? kCellWalkable : 0) | (was & kCellListed);
+    a.occupants[id] = t->unit;
+    if (t->unit) {
+        cell |= kCellHeld;
+        if (!(cell & kCellListed)) {
+            cell |= kCellListed;
+            a.held.push_back(id);
+        }
+    }
+    a.cells[id] = cell;
+    if ((was ^ cell) & kCellStands) ++a.epoch;
 }
 
 void AStar::Detach(std::uint32_t id) {
     Arena& a = TheArena();
     a.slots[id] = Slot();
     a.tiles[id] = nullptr;
+    a.cells[id] &= kCellListed;
+    a.occupants[id].reset();
     a.freeIds.push_back(id);
     ++a.epoch;
 }
@@ -276,6 +360,8 @@ void AStar::Detach(std::uint32_t id) {
 void AStar::Retire(std::uint32_t id) {
     Arena& a = TheArena();
     a.tiles[id] = nullptr;
+    a.cells[id] &= kCellListed;
+    a.occupants[id].reset();
     ++a.epoch;
 }
 
@@ -287,57 +373,83 @@ void AStar::RebuildLinks() {
     Arena& a = TheArena();
     if (a.linksEpoch == a.epoch) return;
     const std::size_t count = a.slots.size();
-    a.linkStart.assign(count + 1, 0);
-    a.linkIds.clear();
+    a.allLinks.start.assign(count + 1, 0);
+    a.allLinks.ids.clear();
+    a.walkableLinks.start.assign(count + 1, 0);
+    a.walkableLinks.ids.clear();
+    a.unwalkable.clear();
     for (std::size_t id = 0; id < count; ++id) {
-        a.linkStart[id] = static_cast<std::uint32_t>(a.linkIds.size());
+        a.allLinks.start[id] = static_cast<std::uint32_t>(a.allLinks.ids.size());
+        a.walkableLinks.start[id] = static_cast<std::uint32_t>(a.walkableLinks.ids.size());
+        if ((a.cells[id] & kCellStands) == kCellPresent)
+            a.unwalkable.push_back(static_cast<std::uint32_t>(id));
         if (const TileAStar* node = a.slots[id].node)
             for (const auto& ref : node->neighbourList())
-                if (Tile* n = ref.get(); n && n->aStar) a.linkIds.push_back(n->aStar->id_);
+                if (Tile* n = ref.get(); n && n->aStar) {
+                    const std::uint32_t to = n->aStar->id_;
+                    if (!(a.cells[to] & kCellPresent)) continue;
+                    a.allLinks.ids.push_back(to);
+                    if (a.cells[to] & kCellWalkable) a.walkableLinks.ids.push_back(to);
+                }
     }
-    a.linkStart[count] = static_cast<std::uint32_t>(a.linkIds.size());
+    a.allLinks.start[count] = static_cast<std::uint32_t>(a.allLinks.ids.size());
+    a.walkableLinks.start[count] = static_cast<std::uint32_t>(a.walkableLinks.ids.size());
     a.linksEpoch = a.epoch;
 }
 
 AStar::NodeView AStar::View(std::uint32_t id) {
     Arena& a = TheArena();
     const Node& n = a.nodes[id];
-    if (!Stamped(a, n)) return {_AStarListState::Unassigned, nullptr, 0, 0, 0};
-    return {static_cast<_AStarListState>(n.mark & kStateMask),
-            n.parent == kNone ? nullptr : a.tiles[n.parent], n.g, n.h, F(n)};
+    const std::uint32_t base = Base(a);
+    if (!Stamped(a, n) || n.gate == base + kBarred) return {_AStarListState::Unassigned, nullptr, 0, 0, 0};
+    const _AStarListState state = IsOpen(base, n)            ? _AStarListState::Open
+                                  : n.gate == base + kClosed ? _AStarListState::Close
+                                                             : _AStarListState::Unassigned;
+    return {state, n.parent == kNone ? nullptr : a.tiles[n.parent], n.g, n.h, F(n)};
 }
 
 void AStar::Score(std::uint32_t id, Tile* target) {
     if (!target || !target->aStar) return;
     Arena& a = TheArena();
     RebuildLinks();
-    Touch(a, id);
+    BarTaken(a, true, kNone);
+    Node& n = a.nodes[id];
+    if (!Stamped(a, n) || n.gate == Base(a) + kBarred) n = Node{Base(a) + kVisited, kNone, 0, 0};
     const std::uint32_t dest = target->aStar->id_;
-    ScoreFrom<false>(a, id, dest, a.pos[dest], 1.0f / HeuristicStep(a.tiles[id]));
+    ScoreFrom(a, a.allLinks, id, a.pos[dest], 1.0f / HeuristicStep(a.tiles[id]));
 }
 
 template <bool openTarget>
-bool AStar::Run(std::uint32_t origin, std::uint32_t dest, float hStep) {
+bool AStar::Run(std::uint32_t origin, std::uint32_t dest, float hStep, bool stopBeside) {
     Arena& a = TheArena();
     RebuildLinks();
+    // Only a distance may end on a tile that cannot be walked on, and only that needs the links into one;
+    // it may end on an occupied one too.
+    const bool overAll = openTarget && !(a.cells[dest] & kCellWalkable);
+    const LinkTable& links = overAll ? a.allLinks : a.walkableLinks;
+    BarTaken(a, overAll, openTarget ? dest : kNone);
+    const Slot& destSlot = a.slots[dest];
+    const std::uint32_t base = Base(a);
     a.open.clear();
     a.entered.clear();
     a.closed.clear();
     const engine::Vector3 target = a.pos[dest];
     const float invStep = 1.0f / hStep;
     std::uint32_t current = origin;
-    Touch(a, origin).g = 0;
+    // The origin starts closed even where it was barred (the moving unit stands on it).
+    a.nodes[origin] = Node{base + kVisited, kNone, 0, 0};
     while (current != dest) {
         // Only a path search falls back on the closed tiles.
         if constexpr (!openTarget) a.closed.push_back(current);
-        SetState(a.nodes[current], kClose);
-        ScoreFrom<openTarget>(a, current, dest, target, invStep);
+        a.nodes[current].gate = base + kClosed;
+        if (stopBeside && GridNeighbour(a.slots[current], destSlot)) return false;
+        ScoreFrom(a, links, current, target, invStep);
         std::uint32_t next = kNone;
         while (next == kNone && !a.open.empty()) {
             const std::uint64_t key = a.open.pop();
             const std::uint32_t id = a.entered[static_cast<std::uint32_t>(key)];
             const Node& n = a.nodes[id];
-            if ((n.mark & kStateMask) == kOpen && FBits(n) == KeyBits(key)) next = id;
+            if (IsOpen(base, n) && FBits(n) == KeyBits(key)) next = id;
         }
         if (next == kNone) return false;
         current = next;
@@ -364,13 +476,18 @@ TileList AStar::SearchWalkableTile(Tile* originTile, Tile* destTile) {
     const std::uint32_t origin = originTile->aStar->id_;
     const std::uint32_t dest = destTile->aStar->id_;
     std::uint32_t reached = dest;
-    if (!Run<false>(origin, dest, HeuristicStep(originTile))) {
+    const bool destEnterable = Free(a, dest);
+    if (!Run<false>(origin, dest, HeuristicStep(originTile), !destEnterable)) {
         // A neighbour of the destination by grid distance wins, so a unit never stops diagonally next to
         // a target it cannot reach; otherwise the nearest closed tile.
         reached = origin;
         const Slot& to = a.slots[dest];
-        const auto beside = std::find_if(a.closed.begin(), a.closed.end(),
-                                         [&](std::uint32_t id) { return GridNeighbour(a.slots[id], to); });
+        // A search that stopped beside the destination stopped on that tile.
+        const auto beside = !destEnterable && GridNeighbour(a.slots[a.closed.back()], to)
+                                ? a.closed.end() - 1
+                                : std::find_if(a.closed.begin(), a.closed.end(), [&](std::uint32_t id) {
+                                      return GridNeighbour(a.slots[id], to);
+                                  });
         if (beside != a.closed.end()) {
             reached = *beside;
         } else {
@@ -412,7 +529,7 @@ int AStar::GetDistance(Tile* srcTile, Tile* targetTile) {
     const std::uint32_t origin = srcTile->aStar->id_;
     const std::uint32_t target = targetTile->aStar->id_;
     int result = -1;
-    if (Run<true>(origin, target, HeuristicStep(srcTile))) {
+    if (Run<true>(origin, target, HeuristicStep(srcTile), false)) {
         result = 0;
         for (std::uint32_t id = target; id != origin && id != kNone; id = a.nodes[id].parent) ++result;
     }
@@ -428,10 +545,8 @@ void AStar::ResetGraph(Tile* hTile, const TileList& openList, const TileList& cl
     Arena& a = TheArena();
     auto clear = [&a](Tile* t) {
         if (!t || !t->aStar) return;
-        Node& n = a.nodes[t->aStar->id_];
-        if (!Stamped(a, n)) return;
-        SetState(n, 0);
-        n.parent = kNone;
+        // Stamped by no search: Unassigned with no parent.
+        a.nodes[t->aStar->id_].gate = 0;
     };
     clear(hTile);
     for (const auto& t : openList) clear(t.get());

@@ -33,18 +33,23 @@ class AStar {
         float g, h, f;
     };
     // Nodes take a slot of the search state when made and give it back when they go; any change of a
-    // neighbour list or of the set of nodes makes the next search rebuild the board's neighbour table.
+    // neighbour list, of the set of nodes or of a tile's walkability makes the next search rebuild the
+    // board's neighbour tables.
     static std::uint32_t Attach(TileAStar* node);
     static void Detach(std::uint32_t id);
     // The tile is being destroyed: searches skip it from now on, before its memory goes.
     static void Retire(std::uint32_t id);
     static void LinksChanged();
+    // Copies the tile's walkability and occupant into the search state.
+    static void Sync(std::uint32_t id);
     static void RebuildLinks();
     static NodeView View(std::uint32_t id);
     static void Score(std::uint32_t id, Tile* target);
-    // Runs the search loop until dest becomes current (true) or the open list runs dry (false).
+    // Runs the search loop until dest becomes current (true) or the open list runs dry (false). With
+    // stopBeside (a path search whose destination can never enter the open list) it stops as soon as a tile
+    // next to the destination is closed: the fallback would take that tile whatever came after.
     template <bool openTarget>
-    static bool Run(std::uint32_t origin, std::uint32_t dest, float hStep);
+    static bool Run(std::uint32_t origin, std::uint32_t dest, float hStep, bool stopBeside);
 };
 
 }  // namespace norvane

@@ -58,7 +58,13 @@ void RegisterBoardComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<Tile>("Tile")
         .Field("type", &Tile::type)
-        .Field("walkable", &Tile::walkable)
+        .Custom("walkable",
+                [](Tile& tile, const nlohmann::json& v, engine::LoadContext& ctx) {
+                    bool walkable = true;
+                    std::string error = engine::FieldCodec<bool>::Read(v, walkable, ctx);
+                    if (error.empty()) tile.walkable = walkable;
+                    return error;
+                })
         .Field("spawnAreaID", &Tile::spawnAreaID)
         .Field("deployAreaID", &Tile::deployAreaID)
         .Field("x", &Tile::x)

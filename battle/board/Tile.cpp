@@ -21,8 +21,38 @@
 
 namespace norvane {
 
+TileWalkable& TileWalkable::operator=(bool value) {
+    value_ = value;
+    owner_->OccupancyChanged();
+    return *this;
+}
+
+TileOccupant& TileOccupant::operator=(const engine::Ref<Unit>& unit) {
+    engine::Ref<Unit>::operator=(unit);
+    owner_->OccupancyChanged();
+    return *this;
+}
+
+TileOccupant& TileOccupant::operator=(Unit* unit) {
+    return *this = engine::Ref<Unit>(unit);
+}
+
+TileOccupant& TileOccupant::operator=(std::nullptr_t) {
+    reset();
+    return *this;
+}
+
+void TileOccupant::reset() {
+    engine::Ref<Unit>::reset();
+    owner_->OccupancyChanged();
+}
+
 Tile::Tile() = default;
 Tile::~Tile() = default;
+
+void Tile::OccupancyChanged() {
+    if (aStar) aStar->TileChanged();
+}
 
 void Tile::OnEnable() {
     if (subscribed_) return;

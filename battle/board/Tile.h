@@ -22,8 +22,42 @@ class Renderer;
 
 namespace norvane {
 
+class Tile;
 class TileAStar;
 class Unit;
+
+// Whether units may stand on a tile, read like a bool. Every write goes through the tile, which keeps the
+// path search's own copy of it current.
+class TileWalkable {
+  public:
+    explicit TileWalkable(Tile* owner) : owner_(owner) {}
+    TileWalkable(const TileWalkable&) = delete;
+    TileWalkable& operator=(const TileWalkable& other) { return *this = other.value_; }
+    TileWalkable& operator=(bool value);
+    operator bool() const { return value_; }
+
+  private:
+    Tile* owner_;
+    bool value_ = true;
+};
+
+// The unit standing on a tile, read as a reference to it. Every write goes through the tile like
+// walkability's; a unit destroyed in place reads empty, to the path search too.
+class TileOccupant : public engine::Ref<Unit> {
+  public:
+    explicit TileOccupant(Tile* owner) : owner_(owner) {}
+    TileOccupant(const TileOccupant&) = delete;
+    TileOccupant& operator=(const TileOccupant& other) {
+        return *this = static_cast<const engine::Ref<Unit>&>(other);
+    }
+    TileOccupant& operator=(const engine::Ref<Unit>& unit);
+    TileOccupant& operator=(Unit* unit);
+    TileOccupant& operator=(std::nullptr_t);
+    void reset();
+
+  private:
+    Tile* owner_;
+};
 
 class Tile : public engine::Component {
   public:
@@ -31,12 +65,12 @@ class Tile : public engine::Component {
     ~Tile() override;
 
     _TileType type = _TileType::Hex;
-    bool walkable = true;
+    TileWalkable walkable{this};
     // Not hidden by fog of war.
     bool visible = true;
     _TileState state = _TileState::Default;
     std::vector<CoverSystem::Cover> coverList;
-    engine::Ref<Unit> unit;
+    TileOccupant unit{this};
     int spawnAreaID = -1;
     // The faction that may deploy here, -1 none.
     int deployAreaID = -1;
@@ -123,6 +157,10 @@ class Tile : public engine::Component {
     static constexpr float kWallAngleTolerance = 0.5f;
 
   private:
+    friend class TileWalkable;
+    friend class TileOccupant;
+    // Walkability or the occupant was written.
+    void OccupancyChanged();
     engine::Renderer* TileRenderer() const;
     void ShowMaterial(const engine::MaterialPtr& mat);
     void SubscribeForcedVisible();

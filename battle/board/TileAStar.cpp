@@ -58,4 +58,8 @@ void TileAStar::Retire() {
     AStar::Retire(id_);
 }
 
+void TileAStar::TileChanged() {
+    AStar::Sync(id_);
+}
+
 }  // namespace norvane

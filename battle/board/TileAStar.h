@@ -41,6 +41,8 @@ class TileAStar {
     void ProcessWalkableNeighbour(Tile* targetTile);
     // Called when the tile is destroyed: searches no longer see it.
     void Retire();
+    // Called when the tile's walkability or occupant was written.
+    void TileChanged();
 
     // Marks of a tiles-within-distance search: the call that stamped it, its ring, whether it was returned.
     std::uint32_t ringStamp = 0;

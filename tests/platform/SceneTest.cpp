@@ -65,6 +65,56 @@ TEST_F(SceneTest, ObjectCreatedDuringUpdateStartsNextFrame) {
                              "B.LateUpdate", "Spawned.LateUpdate"}));
 }
 
+// Start goes by creation order, whatever order the components were enabled in. One that a Start enables
+// starts in the same pass when it was created after the one starting, and in the next pass (after the
+// fixed steps) when before it; one enabled and disabled again before the frame does not start.
+struct StartProbe : Component {
+    static inline std::vector<std::string> journal;
+    std::string name;
+    std::vector<Ref<StartProbe>> enableOnStart;
+    void Start() override {
+        journal.push_back(name);
+        for (const auto& p : enableOnStart)
+            if (p) p->SetEnabled(true);
+    }
+};
+
+struct FixedProbe : Component {
+    void FixedUpdate() override {
+        if (StartProbe::journal.empty() || StartProbe::journal.back() != "fixed") StartProbe::journal.push_back("fixed");
+    }
+};
+
+TEST_F(SceneTest, StartsFollowCreationOrderAndAStartCanEnableOthers) {
+    CreateObject("Fixed")->AddComponent<FixedProbe>();
+    engine_.Step(0.1);
+    std::vector<StartProbe*> p;
+    for (int i = 0; i < 6; ++i) {
+        p.push_back(CreateObject("P" + std::to_string(i))->AddComponent<StartProbe>());
+        p.back()->name = "P" + std::to_string(i);
+        p.back()->SetEnabled(false);
+    }
+    p[1]->enableOnStart = {p[4], p[0]};
+    p[3]->enableOnStart = {p[2]};
+    engine_.Step(0.1);
+    StartProbe::journal.clear();
+    p[3]->SetEnabled(true);
+    p[1]->SetEnabled(true);
+    p[5]->SetEnabled(true);
+    p[5]->SetEnabled(false);
+    engine_.Step(0.1);
+    EXPECT_EQ(StartProbe::journal, (Lines{"P1", "P3", "P4", "fixed", "P0", "P2"}));
+    StartProbe::journal.clear();
+    p[5]->SetEnabled(true);
+    p[5]->object()->SetActive(false);
+    engine_.Step(0.1);
+    EXPECT_EQ(StartProbe::journal, (Lines{"fixed"}));
+    StartProbe::journal.clear();
+    p[5]->object()->SetActive(true);
+    engine_.Step(0.1);
+    EXPECT_EQ(StartProbe::journal, (Lines{"P5", "fixed"}));
+}
+
 TEST_F(SceneTest, InstantiatedTemplateHasAwokenWhenTheCallReturns) {
     ASSERT_TRUE(engine_.scenes().LoadNow("Lifecycle"));
     Take();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "battle/board/AStar.h"
@@ -230,6 +231,52 @@ TEST_F(AStarTest, FastSearchMatchesThePlainSearchOnRandomBoards) {
         }
         EXPECT_GE(boards, 2000);
     }
+}
+
+// The search keeps its own copy of what each tile holds, which every write of a tile updates; a unit
+// destroyed where it stands reads as gone without any write. After each change, a corridor through the
+// middle of the board opens or closes exactly as the plain search sees it.
+TEST_F(AStarTest, EveryChangeOfATileReachesTheNextSearch) {
+    Make({.type = _TileType::Hex, .width = 7, .length = 7});
+    ReferenceAStar reference;
+    // A wall down column 3 with one gap at row 3.
+    for (int d = 0; d < 7; ++d)
+        if (d != 3) At(3, d)->walkable = false;
+    Tile* gap = At(3, 3);
+    Unit* blocker = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool through;  // the shortest path crosses the gap
+    };
+    const Change changes[] = {
+        {"nothing changed", [] {}, true},
+        {"a unit steps on the gap", [&] { blocker = PlaceUnit(gap, 1); }, false},
+        {"it is destroyed where it stands", [&] { engine::DestroyImmediate(blocker->object()); }, true},
+        {"the stale reference is cleared", [&] { gap->unit.reset(); }, true},
+        {"another one arrives", [&] { blocker = PlaceUnit(gap, 1); }, false},
+        {"it leaves", [&] { gap->unit = nullptr; }, true},
+        {"an obstacle fills the gap", [&] { gap->AddObstacle(2); }, false},
+        {"the obstacle goes", [&] { gap->RemoveObstacle(); }, true},
+        {"the gap is closed by hand", [&] { gap->walkable = false; }, false},
+        {"and opened again", [&] { gap->walkable = true; }, true},
+    };
+    const std::pair<int, int> pairs[][2] = {
+        {{0, 3}, {6, 3}}, {{1, 0}, {5, 6}}, {{6, 5}, {3, 3}}, {{0, 0}, {3, 0}}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        for (const auto& [from, to] : pairs) {
+            Tile* origin = At(from.first, from.second);
+            Tile* dest = At(to.first, to.second);
+            const TileList path = AStar::SearchWalkableTile(origin, dest);
+            ASSERT_EQ(Indices(path), Indices(reference.Search(origin, dest)));
+            ASSERT_EQ(AStar::GetDistance(origin, dest), reference.Distance(origin, dest));
+        }
+        const TileList across = AStar::SearchWalkableTile(At(0, 3), At(6, 3));
+        EXPECT_EQ(!across.empty() && across.back() == At(6, 3), change.through);
+    }
+    ExpectGraphReset();
 }
 
 // Real walls (cut both ways through the tiles' wall records), obstacles and occupants on boards of every
