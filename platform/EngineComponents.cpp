@@ -1,10 +1,11 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/MeshFilter.h"
+#include "platform/Physics.h"
 #include "platform/Renderer.h"
 #include "platform/TweenPath.h"
-#include "platform/Camera.h"
-#include "platform/Physics.h"
 #include "platform/ui/UiComponents.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void RegisterEngineComponents() {
     RegisterTweenComponents();
     RegisterAudioComponents();
     RegisterRenderComponents();
+    RegisterMeshComponents();
     RegisterUiComponents();
 }
 

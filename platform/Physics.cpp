@@ -5,6 +5,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlaneCollider.h"
+#include "platform/Rigidbody.h"
 #include "platform/Scene.h"
 #include "platform/SphereCollider.h"
 
@@ -66,6 +67,10 @@ void RegisterPhysicsComponents() {
     ComponentRegistry::Register<PlaneCollider>("PlaneCollider")
         .Field("center", &PlaneCollider::center)
         .Field("size", &PlaneCollider::size);
+    ComponentRegistry::Register<Rigidbody>("Rigidbody")
+        .Field("velocity", &Rigidbody::velocity)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("freezeRotation", &Rigidbody::freezeRotation);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Draws its object as one of the generated shapes with a material; switched off, the object is not drawn.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -27,9 +28,13 @@ enum class ShapeKind : int {
 // "HexTile" -> ShapeKind::HexTile; scene files may name shapes or give their numbers.
 std::optional<ShapeKind> ShapeKindFromName(std::string_view name);
 
+struct Mesh;
+
 class Renderer : public Component {
   public:
     ShapeKind shape = ShapeKind::None;
+    // When set, drawn in place of `shape`: the parts of a combined mesh, placed in this object's space.
+    std::shared_ptr<const Mesh> compound;
     // Of the shape in local units, before the object's scale.
     Vector3 size{1.0f, 1.0f, 1.0f};
     // Higher orders draw later (on top) among transparent things.

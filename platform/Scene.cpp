@@ -239,12 +239,15 @@ void Scene::KeepAcrossScenes(SceneObject* object) {
 }
 
 void Scene::UnloadAll(bool includeKept) {
+    const bool outer = unloading_;
+    unloading_ = true;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject* o = objects_[i];
         if (o && o->IsAlive() && !o->transform().parent() && (includeKept || !o->keep_)) DestroyTree(o);
     }
     pendingObjects_.clear();
     pendingComponents_.clear();
+    unloading_ = outer;
 }
 
 // Components destroyed at once stay in the pass lists until Collect; isActiveAndEnabled skips them.

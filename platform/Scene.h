@@ -33,6 +33,8 @@ public:
     void KeepAcrossScenes(SceneObject* object);
     // Destroys every object not kept across scenes.
     void UnloadAll(bool includeKept = false);
+    // True while UnloadAll runs: an OnDestroy can tell that its object goes with its scene.
+    static bool Unloading() { return unloading_; }
 
     void RunFixedUpdates();
     void RunStarts();
@@ -76,6 +78,7 @@ public:
     static void SetCurrent(Scene* scene);
 
 private:
+    static inline bool unloading_ = false;
     friend class SceneObject;
     // The components that are one looked-up type, in the order of components_, built on the first
     // look-up of the type and kept up as components come; destroyed ones are dropped at Collect.

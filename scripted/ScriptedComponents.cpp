@@ -1,4 +1,3 @@
-#include "scripted/ScriptedComponents.h"
 
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
@@ -11,16 +10,21 @@
 #include "platform/ui/Toggle.h"
 #include "scripted/BattleTestScript.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
+#include "scripted/ScriptedComponents.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/Tutorial_script.h"
 #include "scripted/battles/Bataille_test_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
+#include "scripted/battles/Campagne1_Bataille_1_script.h"
+#include "scripted/battles/Campagne1_Bataille_2_script.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
 #include "scripted/cinematics/Campagne1_Cinematique.h"
 #include "scripted/cinematics/Chargement.h"
 #include "scripted/cinematics/Cinematiques.h"
 #include "scripted/cinematics/Dialogues.h"
 #include "scripted/cinematics/Tutorial_Cinematique_script.h"
+#include "scripted/props/CameraHelpers.h"
+#include "scripted/props/ScenicProps.h"
 #include "scripted/props/audio.h"
 #include "scripted/props/exampleSceneScript.h"
 #include "scripted/props/lookyHere.h"
@@ -177,6 +181,64 @@ void RegisterScriptedComponents() {
         .Field("color", &E::color)
         .Field("fogMaterial", &E::fogMaterial);
     ComponentRegistry::Register<lookyHere>("lookyHere");
+    using B1 = Campagne1_Bataille_1_script;
+    RegisterHistoire<B1>("Campagne1_Bataille_1_script")
+        .Field("Orc_Boss", &B1::Orc_Boss)
+        .Field("Troll_PorteBaliste", &B1::Troll_PorteBaliste)
+        .Field("TileInitiale", &B1::TileInitiale)
+        .Field("TileBoss", &B1::TileBoss)
+        .Field("TileAltBoss1", &B1::TileAltBoss1)
+        .Field("TileAltBoss2", &B1::TileAltBoss2)
+        .Field("AnimationNomBoss", &B1::AnimationNomBoss)
+        .Field("Encourageurs", &B1::Encourageurs)
+        .Field("MonBossExplo", &B1::MonBossExplo)
+        .Field("MonShake", &B1::MonShake)
+        .Field("MaBossMusique", &B1::MaBossMusique)
+        .Field("SonFin", &B1::SonFin);
+    using B2 = Campagne1_Bataille_2_script;
+    RegisterHistoire<B2>("Campagne1_Bataille_2_script").Field("MonEclaireur", &B2::MonEclaireur);
+    ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
+        .Field("Duree", &AutoShakeCamera::Duree)
+        .Field("Delay", &AutoShakeCamera::Delay);
+    ComponentRegistry::Register<ShakeCamera>("ShakeCamera").Method("TremblementCamera", &ShakeCamera::TremblementCamera);
+    ComponentRegistry::Register<RandomRotate_Turret>("RandomRotate_Turret")
+        .Field("rotateAxis", &RandomRotate_Turret::rotateAxis)
+        .Field("min", &RandomRotate_Turret::min)
+        .Field("max", &RandomRotate_Turret::max);
+    ComponentRegistry::Register<Rotate>("Rotate").Field("speed", &Rotate::speed);
+    ComponentRegistry::Register<MouseLookk>("MouseLookk")
+        .Field("axes", &MouseLookk::axes)
+        .Field("sensitivityX", &MouseLookk::sensitivityX)
+        .Field("sensitivityY", &MouseLookk::sensitivityY)
+        .Field("minimumY", &MouseLookk::minimumY)
+        .Field("maximumY", &MouseLookk::maximumY);
+    ComponentRegistry::Register<CameraController>("CameraController")
+        .Field("moveSpeed", &CameraController::moveSpeed)
+        .Field("zoomSpeed", &CameraController::zoomSpeed);
+    ComponentRegistry::Register<CombineMesh>("CombineMesh");
+    ComponentRegistry::Register<CaisseDestructible>("CaisseDestructible");
+    using CPD = ClasseProjectileDecors;
+    ComponentRegistry::Register<CPD>("ClasseProjectileDecors")
+        .Field("MonProjectileDecors", &CPD::MonProjectileDecors)
+        .Field("MaFrequenceMin", &CPD::MaFrequenceMin)
+        .Field("MaFrequenceMax", &CPD::MaFrequenceMax)
+        .Field("XMin", &CPD::XMin)
+        .Field("XMax", &CPD::XMax)
+        .Field("YMin", &CPD::YMin)
+        .Field("YMax", &CPD::YMax)
+        .Field("ZMin", &CPD::ZMin)
+        .Field("ZMax", &CPD::ZMax)
+        .Field("AngleMin", &CPD::AngleMin)
+        .Field("AngleMax", &CPD::AngleMax);
+    ComponentRegistry::Register<GenerateurVent>("GenerateurVent")
+        .Field("MaHauteurMoyenne", &GenerateurVent::MaHauteurMoyenne)
+        .Field("FrequenceMax", &GenerateurVent::FrequenceMax)
+        .Field("ventBoucle", &GenerateurVent::ventBoucle)
+        .Field("ventDroit", &GenerateurVent::ventDroit);
+    ComponentRegistry::Register<GoblinEffetExplosion>("GoblinEffetExplosion")
+        .Field("MonEffet", &GoblinEffetExplosion::MonEffet)
+        .Field("MonProjector", &GoblinEffetExplosion::MonProjector)
+        .Field("MonSon", &GoblinEffetExplosion::MonSon);
 }
 
 }  // namespace norvane

@@ -95,19 +95,19 @@ void SdlBoardPainter::Paint(const Scene& scene, const SdlProjector& view) {
         ++drawn_;
         switch (item.kind) {
             case Kind::Flat:
-                DrawFlat(static_cast<const Renderer&>(*item.component), item.outline, view);
+                DrawFlat(static_cast<const Renderer&>(*item.component), DrawnOf(item), item.outline, view);
                 break;
             case Kind::Solid:
-                DrawSolid(static_cast<const Renderer&>(*item.component), item.outline, view);
+                DrawSolid(static_cast<const Renderer&>(*item.component), DrawnOf(item), item.outline, view);
                 break;
             case Kind::Round:
-                DrawRound(static_cast<const Renderer&>(*item.component), item.outline, view);
+                DrawRound(static_cast<const Renderer&>(*item.component), DrawnOf(item), item.outline, view);
                 break;
             case Kind::Token:
-                DrawToken(static_cast<const Renderer&>(*item.component), item.outline, view);
+                DrawToken(static_cast<const Renderer&>(*item.component), DrawnOf(item), item.outline, view);
                 break;
             case Kind::Marker:
-                DrawMarker(static_cast<const Renderer&>(*item.component), view);
+                DrawMarker(static_cast<const Renderer&>(*item.component), DrawnOf(item), view);
                 break;
             case Kind::Line:
                 DrawLine(static_cast<const LineRenderer&>(*item.component), view);
@@ -121,6 +121,48 @@ void SdlBoardPainter::Paint(const Scene& scene, const SdlProjector& view) {
         }
     }
     draw_.Flush();
+}
+
+bool SdlBoardPainter::KindOf(ShapeKind shape, Item& item) {
+    switch (shape) {
+        case ShapeKind::None:
+            return false;
+        case ShapeKind::HexTile:
+        case ShapeKind::SquareTile:
+        case ShapeKind::Quad:
+            item.kind = Kind::Flat;
+            item.group = 0;
+            return true;
+        case ShapeKind::Marker:
+            item.kind = Kind::Marker;
+            item.group = 1;
+            return true;
+        case ShapeKind::Sphere:
+            item.kind = Kind::Round;
+            item.group = 2;
+            return true;
+        case ShapeKind::Token:
+            item.kind = Kind::Token;
+            item.group = 2;
+            return true;
+        case ShapeKind::Box:
+        case ShapeKind::Cylinder:
+        case ShapeKind::Cone:
+        case ShapeKind::Capsule:
+            item.kind = Kind::Solid;
+            item.group = 2;
+            return true;
+    }
+    return false;
+}
+
+SdlBoardPainter::Drawn SdlBoardPainter::DrawnOf(const Item& item) {
+    const auto& r = static_cast<const Renderer&>(*item.component);
+    const Pose pose = PoseOf(r);
+    if (!item.part) return Drawn{r.shape, r.size, pose};
+    const MeshPlacement& at = item.part->placement;
+    return Drawn{item.part->shape, item.part->size,
+                 Pose{pose.ToWorld(at.position), pose.rotation * at.rotation, Vector3::Scale(pose.scale, at.scale)}};
 }
 
 void SdlBoardPainter::Collect(const Scene& scene, const SdlProjector& view) {
@@ -141,35 +183,22 @@ void SdlBoardPainter::Collect(const Scene& scene, const SdlProjector& view) {
             item.group = 2;
         } else if (const auto* r = dynamic_cast<const Renderer*>(c)) {
             item.order = r->sortingOrder;
-            switch (r->shape) {
-                case ShapeKind::None:
-                    continue;
-                case ShapeKind::HexTile:
-                case ShapeKind::SquareTile:
-                case ShapeKind::Quad:
-                    item.kind = Kind::Flat;
-                    item.group = 0;
-                    break;
-                case ShapeKind::Marker:
-                    item.kind = Kind::Marker;
-                    item.group = 1;
-                    break;
-                case ShapeKind::Sphere:
-                    item.kind = Kind::Round;
-                    item.group = 2;
-                    break;
-                case ShapeKind::Token:
-                    item.kind = Kind::Token;
-                    item.group = 2;
-                    break;
-                case ShapeKind::Box:
-                case ShapeKind::Cylinder:
-                case ShapeKind::Cone:
-                case ShapeKind::Capsule:
-                    item.kind = Kind::Solid;
-                    item.group = 2;
-                    break;
+            if (r->compound) {
+                // Each part of a combined mesh is drawn as its own shape.
+                const Pose pose = PoseOf(*r);
+                for (const Mesh::Part& part : r->compound->parts) {
+                    Item one = item;
+                    one.part = &part;
+                    if (!KindOf(part.shape, one)) continue;
+                    const SdlProjector::Point p = view.Project(pose.ToWorld(part.placement.position));
+                    if (p.depth < 0.0f) continue;
+                    one.depth = p.depth;
+                    if (anyOutline) one.outline = OutlineOf(*c->object());
+                    items_.push_back(one);
+                }
+                continue;
             }
+            if (!KindOf(r->shape, item)) continue;
         } else {
             continue;
         }
@@ -187,11 +216,12 @@ void SdlBoardPainter::Collect(const Scene& scene, const SdlProjector& view) {
     });
 }
 
-void SdlBoardPainter::DrawFlat(const Renderer& r, const Outline* outline, const SdlProjector& view) {
-    const Pose pose = PoseOf(r);
-    const float hx = 0.5f * r.size.x, hy = 0.5f * r.size.y;
+void SdlBoardPainter::DrawFlat(const Renderer& r, const Drawn& d, const Outline* outline,
+                               const SdlProjector& view) {
+    const Pose& pose = d.pose;
+    const float hx = 0.5f * d.size.x, hy = 0.5f * d.size.y;
     std::vector<Vector3> local;
-    if (r.shape == ShapeKind::HexTile) {
+    if (d.shape == ShapeKind::HexTile) {
         // Flat-topped: a corner on the local x axis, as the board lays its columns.
         for (int k = 0; k < 6; ++k) {
             const float a = static_cast<float>(k) * kPi / 3.0f;
@@ -214,7 +244,7 @@ void SdlBoardPainter::DrawFlat(const Renderer& r, const Outline* outline, const 
     depth /= static_cast<float>(pts.size());
     const Color base = ColourOf(r);
     const SDL_Color fill = Fogged(base, depth, view);
-    if (r.shape == ShapeKind::Quad) {
+    if (d.shape == ShapeKind::Quad) {
         draw_.FillConvex(pts, fill);
     } else {
         const SdlTileStyle style = SdlTileStyle::For(r.drawnMaterial());
@@ -251,17 +281,18 @@ void SdlBoardPainter::DrawFlat(const Renderer& r, const Outline* outline, const 
     if (outline) draw_.Ring(pts, -std::max(1.0f, outline->width), SdlDraw::ToSdl(outline->color));
 }
 
-void SdlBoardPainter::DrawSolid(const Renderer& r, const Outline* outline, const SdlProjector& view) {
-    const Pose pose = PoseOf(r);
-    const float hx = 0.5f * r.size.x, hy = 0.5f * r.size.y, hz = 0.5f * r.size.z;
+void SdlBoardPainter::DrawSolid(const Renderer& r, const Drawn& d, const Outline* outline,
+                               const SdlProjector& view) {
+    const Pose& pose = d.pose;
+    const float hx = 0.5f * d.size.x, hy = 0.5f * d.size.y, hz = 0.5f * d.size.z;
     std::vector<Vector3> local;
     std::vector<Face> faces;
-    if (r.shape == ShapeKind::Box) {
+    if (d.shape == ShapeKind::Box) {
         for (int i = 0; i < 8; ++i) local.emplace_back(i & 1 ? hx : -hx, i & 2 ? hy : -hy, i & 4 ? hz : -hz);
         faces = {{{0, 2, 6, 4}}, {{1, 5, 7, 3}}, {{0, 4, 5, 1}},
                  {{2, 3, 7, 6}}, {{0, 1, 3, 2}}, {{4, 6, 7, 5}}};
     } else {
-        const bool cone = r.shape == ShapeKind::Cone;
+        const bool cone = d.shape == ShapeKind::Cone;
         for (int k = 0; k < kRoundSegments; ++k) {
             const float a = 2.0f * kPi * static_cast<float>(k) / kRoundSegments;
             local.emplace_back(hx * std::cos(a), hy * std::sin(a), -hz);
@@ -336,18 +367,19 @@ void SdlBoardPainter::DrawSolid(const Renderer& r, const Outline* outline, const
                 draw_.Line(pts[i], pts[(i + 1) % pts.size()], w, outlineColour);
         }
     }
-    if (r.shape == ShapeKind::Capsule) {
+    if (d.shape == ShapeKind::Capsule) {
         const SdlProjector::Point top = view.Project(pose.ToWorld(Vector3(0.0f, 0.0f, hz)));
         const float radius = hx * std::fabs(pose.scale.x) * view.PixelsPerUnit(top.depth);
         if (top.visible) draw_.Circle(top.at, radius, SdlDraw::Shade(Fogged(base, depth, view), 1.05f));
     }
 }
 
-void SdlBoardPainter::DrawRound(const Renderer& r, const Outline* outline, const SdlProjector& view) {
-    const Pose pose = PoseOf(r);
+void SdlBoardPainter::DrawRound(const Renderer& r, const Drawn& d, const Outline* outline,
+                               const SdlProjector& view) {
+    const Pose& pose = d.pose;
     const SdlProjector::Point p = view.Project(pose.position);
     if (!p.visible) return;
-    const float radius = 0.5f * r.size.x * std::fabs(pose.scale.x) * view.PixelsPerUnit(p.depth);
+    const float radius = 0.5f * d.size.x * std::fabs(pose.scale.x) * view.PixelsPerUnit(p.depth);
     if (radius < 0.5f || !view.OnScreen(p.at, radius)) return;
     const SDL_Color fill = Fogged(ColourOf(r), p.depth, view);
     draw_.Circle(p.at, radius, SdlDraw::Shade(fill, 0.75f));
@@ -359,12 +391,13 @@ void SdlBoardPainter::DrawRound(const Renderer& r, const Outline* outline, const
                          SdlDraw::ToSdl(outline->color));
 }
 
-void SdlBoardPainter::DrawToken(const Renderer& r, const Outline* outline, const SdlProjector& view) {
-    const Pose pose = PoseOf(r);
+void SdlBoardPainter::DrawToken(const Renderer& r, const Drawn& d, const Outline* outline,
+                               const SdlProjector& view) {
+    const Pose& pose = d.pose;
     const SdlProjector::Point p = view.Project(pose.position);
     if (!p.visible) return;
     const float radius =
-        std::max(4.0f, 0.5f * r.size.x * std::fabs(pose.scale.x) * view.PixelsPerUnit(p.depth));
+        std::max(4.0f, 0.5f * d.size.x * std::fabs(pose.scale.x) * view.PixelsPerUnit(p.depth));
     if (!view.OnScreen(p.at, radius * 2.0f)) return;
     const Color base = ColourOf(r);
     const SDL_Color fill = Fogged(base, p.depth, view);
@@ -392,9 +425,9 @@ void SdlBoardPainter::DrawToken(const Renderer& r, const Outline* outline, const
     }
 }
 
-void SdlBoardPainter::DrawMarker(const Renderer& r, const SdlProjector& view) {
-    const Pose pose = PoseOf(r);
-    const float radius = 0.5f * r.size.x * std::fabs(pose.scale.x);
+void SdlBoardPainter::DrawMarker(const Renderer& r, const Drawn& d, const SdlProjector& view) {
+    const Pose& pose = d.pose;
+    const float radius = 0.5f * d.size.x * std::fabs(pose.scale.x);
     std::vector<SDL_FPoint> ring;
     float depth = 0.0f;
     constexpr int kSegments = 24;

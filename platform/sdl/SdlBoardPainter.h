@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/MeshFilter.h"
 #include "platform/Quaternion.h"
 #include "platform/Renderer.h"
 #include "platform/Vector3.h"
@@ -43,6 +44,8 @@ class SdlBoardPainter {
         Kind kind = Kind::Flat;
         const Component* component = nullptr;
         const Outline* outline = nullptr;
+        // A part of the renderer's combined mesh, or null for its own shape.
+        const Mesh::Part* part = nullptr;
     };
     // An object's pose, read once per frame.
     struct Pose {
@@ -52,12 +55,21 @@ class SdlBoardPainter {
         Vector3 ToWorld(const Vector3& local) const;
     };
 
+    // What one item draws: its shape, size and world pose.
+    struct Drawn {
+        ShapeKind shape;
+        Vector3 size;
+        Pose pose;
+    };
+
     void Collect(const Scene& scene, const SdlProjector& view);
-    void DrawFlat(const Renderer& r, const Outline* outline, const SdlProjector& view);
-    void DrawSolid(const Renderer& r, const Outline* outline, const SdlProjector& view);
-    void DrawRound(const Renderer& r, const Outline* outline, const SdlProjector& view);
-    void DrawToken(const Renderer& r, const Outline* outline, const SdlProjector& view);
-    void DrawMarker(const Renderer& r, const SdlProjector& view);
+    static bool KindOf(ShapeKind shape, Item& item);
+    static Drawn DrawnOf(const Item& item);
+    void DrawFlat(const Renderer& r, const Drawn& d, const Outline* outline, const SdlProjector& view);
+    void DrawSolid(const Renderer& r, const Drawn& d, const Outline* outline, const SdlProjector& view);
+    void DrawRound(const Renderer& r, const Drawn& d, const Outline* outline, const SdlProjector& view);
+    void DrawToken(const Renderer& r, const Drawn& d, const Outline* outline, const SdlProjector& view);
+    void DrawMarker(const Renderer& r, const Drawn& d, const SdlProjector& view);
     void DrawLine(const LineRenderer& line, const SdlProjector& view);
     void DrawTrail(const TrailRenderer& trail, const SdlProjector& view);
     void DrawParticles(const ParticleSystem& particles, const SdlProjector& view);

@@ -2,6 +2,7 @@
 
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/GameControl.h"
+#include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -101,6 +102,11 @@ bool BatailleHistoire::CommencerVictoire() {
 engine::Routine BatailleHistoire::SequenceVictoire(GateHold hold) {
     Dialogue(1, derniereLigneVictoire_, std::move(hold));
     co_return;
+}
+
+engine::Routine BatailleHistoire::Objectif(float attente, int slot) {
+    if (attente > 0) co_await engine::WaitSeconds{attente};
+    if (SupportBatailles* s = support.get()) s->NouveauTextedePhase(Localisation::Ltxt[slot], 0.1f);
 }
 
 void BatailleHistoire::Dialogue(int moment, int derniere, GateHold hold) {

@@ -64,6 +64,8 @@ class BatailleHistoire : public Campagne1_Bataille_vierge_script {
     bool Verifier(bool present, const std::string& champ) const;
     // Lines 0 to `derniere` in all four line lists of the toolbox.
     void VerifierLignes(int derniere) const;
+    // The objective banner with text slot `slot`, `attente` s from now.
+    engine::Routine Objectif(float attente, int slot);
     // The dialogue ending a sequence, which gives back the hold handed over; without a toolbox the hold
     // and the camera are freed at once.
     void Dialogue(int moment, int derniere, GateHold hold);

@@ -117,11 +117,11 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {34, {"ExplosiveGoblin"}},   {35, {"HighPriestess"}},  {36, {"OrcShaman", "Priestess"}},
         {38, {"Elemental"}},         {39, {"Engineer"}},       {42, {"HeroCendor"}},
         {43, {"Imp"}},               {44, {"SmallImp"}},       {45, {"Cendor"}},
-        {47, {"GiantSkeleton"}},
+        {47, {"GiantSkeleton"}},     {8, {"OrcBoss"}},         {15, {"TrollPorteBaliste"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
-    for (int number : {0, 5, 8, 15, 19, 25, 27, 30, 37, 40, 41, 46, 49, 50, 51, 52})
+    for (int number : {0, 5, 19, 25, 27, 30, 37, 40, 41, 46, 49, 50, 51, 52})
         EXPECT_EQ(Carrying(number), Names{}) << "number " << number;
 }
 
