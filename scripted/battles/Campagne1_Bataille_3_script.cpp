@@ -374,7 +374,7 @@ void Campagne1_Bataille_3_script::onFinStoryTelling(int Ref) {
         SequenceAvecMaintien([this](GateHold hold) { return DebutDeTour(std::move(hold)); });
         if (s) s->NouveauTextedePhase(Localisation::Ltxt[TextSlots::kObjectiveDestroyTwoBallistas], 0.5f);
     }
-    BatailleHistoire::onFinStoryTelling(Ref);
+    BatailleHistoire::onFinStoryTelling(LigneDeFin(support.get(), Ref, 10, Victoire()));
 }
 
 void Campagne1_Bataille_3_script::OnGameOver(int factionID) {

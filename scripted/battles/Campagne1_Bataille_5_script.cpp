@@ -199,6 +199,7 @@ engine::Routine Campagne1_Bataille_5_script::EvenementVagueBoss(GateHold hold) {
     Montrer(MonEffetDestructionMur, true);
     co_await engine::WaitSeconds{4.0f};
     MonEspritBoss = Apparition(EspritBoss, MaBossTile.get(), "the Ancient God");
+    apparitionDuDieu_ = true;
     co_await engine::WaitSeconds{3.0f};
     if (BossDebout())
         if (UnitAnimation* anim = MonEspritBoss->unitAnim.get()) anim->AnimationSpecial("Victory");
@@ -211,8 +212,12 @@ engine::Routine Campagne1_Bataille_5_script::EvenementVagueBoss(GateHold hold) {
     if (SupportBatailles* s = support.get())
         s->NouveauTextedePhase(Localisation::Ltxt[TextSlots::kObjectiveKillAncientGod], 0.1f);
     co_await engine::WaitSeconds{1.0f};
-    LancerDebutDeTour(std::move(hold));
     if (SupportBatailles* s = support.get()) s->BandesCine(false);
+    // Neither the god nor a pylon could be placed and the side is empty: nothing is left to fight.
+    if (!MonEspritBoss && FactionManager::GetAllUnitsOfFaction(1).empty()) CommencerVictoire();
+    // A god fallen already has begun the victory, which frames its own scenes.
+    if (Victoire()) co_return;
+    LancerDebutDeTour(std::move(hold));
 }
 
 engine::Routine Campagne1_Bataille_5_script::Pylone(engine::Ref<Tile>& tile, engine::Ref<Unit>& borne, int& etat,
@@ -266,7 +271,18 @@ void Campagne1_Bataille_5_script::onFIN(int IDFaction) {
         BatailleHistoire::onFIN(IDFaction);
         return;
     }
-    if (Vague && !Victoire()) LancerVagueBoss();
+    if (Victoire()) return;
+    if (!Vague) {
+        // Without an aggressor in the scene the spirits rise when the side is first wiped out.
+        if (!MonAgresseur1) SequenceAvecMaintien([this](GateHold hold) { return EvenementVague(std::move(hold)); });
+        return;
+    }
+    if (BossTue == -1) {
+        LancerVagueBoss();
+    } else if (BossTue == 0 && apparitionDuDieu_ && !MonEspritBoss) {
+        // The scene could not place the god: the side's end is the victory.
+        CommencerVictoire();
+    }
 }
 
 void Campagne1_Bataille_5_script::onFinStoryTelling(int Ref) {
@@ -275,7 +291,7 @@ void Campagne1_Bataille_5_script::onFinStoryTelling(int Ref) {
             s->InitialisePanelAdvisor();
             s->NouveauTextedePhase(Localisation::Ltxt[TextSlots::kObjectiveExterminateGods], 0.1f);
         }
-    BatailleHistoire::onFinStoryTelling(Ref);
+    BatailleHistoire::onFinStoryTelling(LigneDeFin(support.get(), Ref, 3, Victoire()));
 }
 
 void Campagne1_Bataille_5_script::EvenementDeveloppeur(int touche) {

@@ -84,6 +84,8 @@ class Campagne1_Bataille_5_script : public BatailleHistoire {
                            engine::Ref<engine::SceneObject>& effet);
 
     engine::Ref<engine::Animator> MonMurAnim;
+    // The boss wave has tried to place the god.
+    bool apparitionDuDieu_ = false;
     // Where the boss fell: his object goes soon after his death.
     engine::Vector3 posBoss_;
 };

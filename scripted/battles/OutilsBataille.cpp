@@ -17,6 +17,11 @@ void Jouer(const engine::AudioClipPtr& son) {
     if (son) AudioManager::PlaySound(son);
 }
 
+int LigneDeFin(const SupportBatailles* support, int Ref, int derniere, bool victoire) {
+    if (victoire && support && Ref <= derniere && !support->LigneExiste(Ref)) return derniere + 1;
+    return Ref;
+}
+
 Unit* SpawnSurTileLibre(SupportBatailles& support, const engine::TemplateRef& modele, Tile* tile, int faction,
                         float angle, const std::string& quoi) {
     if (!tile) return nullptr;

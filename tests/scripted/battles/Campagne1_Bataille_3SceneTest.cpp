@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -16,12 +17,19 @@
 #include "platform/ui/Text.h"
 #include "scripted/battles/Campagne1_Bataille_3_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
+#include "support/RunProcess.h"
+#include "support/TestAssets.h"
 #include "text/TextSlots.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/TemplateIds.h"
 
 namespace story_test {
 namespace {
+
+struct BothSides {
+    BothSides() { AIManager::playsEverySide = true; }
+    ~BothSides() { AIManager::playsEverySide = false; }
+};
 
 // The template number of the reinforcements' orcs.
 constexpr int kOrcMarteau = 14;
@@ -466,6 +474,42 @@ TEST_F(Bataille3Test, AHeroKilledDuringTheFloodLosesNothing) {
     ReadLines(sb_->pointeurStoryTelling, 10);
     ASSERT_TRUE(Until([this] { return !winners_.empty(); }, 10));
     EXPECT_EQ(winners_, std::vector<int>{0});
+}
+
+TEST(Bataille3AiBoth, TheFloodAndItsLineComeOnceBeforeTheVictoryAndTheEndIsLogged) {
+    for (const char* seed : {"7", "11"}) {
+        testing_support::TempDir dir;
+        ASSERT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", seed, "--scene",
+                                            "Campagne1_Bataille_3", "--data-dir", dir.path().string()}),
+                  0);
+        const std::string log = testing_support::GameLog(dir.path());
+        const std::size_t winner = log.find("Winner: ");
+        ASSERT_NE(winner, std::string::npos) << seed;
+        EXPECT_NE(log.find("OnGameOver", winner), std::string::npos) << seed;
+        if (log.compare(winner, 9, "Winner: 0") != 0) continue;
+        for (const char* line : {"EvenementInnondation", "LancementStoryTelling\n"}) {
+            const std::size_t at = log.find(line);
+            ASSERT_NE(at, std::string::npos) << seed << " " << line;
+            EXPECT_LT(at, winner) << seed << " " << line;
+            EXPECT_EQ(log.find(line, at + 1), std::string::npos) << seed << " " << line << " twice";
+        }
+        EXPECT_NE(log.find("Dialogue: 827"), std::string::npos) << seed;
+    }
+}
+
+class Bataille3MissingDataTest : public BothSides, public Bataille3Test {};
+
+TEST_F(Bataille3MissingDataTest, MissingFieldsAreNamedAndTheBattleStillEnds) {
+    script_->TileClapetG.reset();
+    script_->UniteBaliste = {};
+    script_->Eau.reset();
+    sb_->TextStoryTelling.pop_back();
+    ASSERT_TRUE(Until([this] { return !winners_.empty(); }, 1500));
+    EXPECT_EQ(winners_.size(), 1u);
+    for (const char* champ : {"TileClapetG", "UniteBaliste", "dialogue line 10"})
+        EXPECT_EQ(log_.Count(std::string("Scene 'Campagne1_Bataille_3': the battle script lacks ") + champ), 1)
+            << champ;
+    EXPECT_EQ(log_.Count("lacks Pretresse"), 0);
 }
 
 }  // namespace

@@ -6,20 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Input.h"
 #include "platform/InputFeed.h"
+#include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "scripted/battles/Campagne1_Bataille_5_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
+#include "support/RunProcess.h"
+#include "support/TestAssets.h"
 #include "text/TextSlots.h"
 #include "units/TemplateIds.h"
 #include "units/TextOverlay.h"
 
 namespace story_test {
 namespace {
+
+struct BothSides {
+    BothSides() { AIManager::playsEverySide = true; }
+    ~BothSides() { AIManager::playsEverySide = false; }
+};
 
 class Bataille5Test : public StoryBattleTest<Campagne1_Bataille_5_script> {
   protected:
@@ -302,6 +311,62 @@ TEST_F(Bataille5Test, TheGodKeyDoesNothingBeforeTheGodAndThePlayersSideWipedOutL
     EXPECT_TRUE(winners_.empty());
     KillAll(0);
     EXPECT_EQ(winners_, std::vector<int>{1});
+}
+
+TEST(Bataille5AiBoth, ThePriestFallsFirstAndAWonBattleEndsWithTheGodBeforeTheClosingLines) {
+    for (const char* seed : {"7", "11"}) {
+        testing_support::TempDir dir;
+        ASSERT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", seed, "--scene",
+                                            "Campagne1_Bataille_5", "--data-dir", dir.path().string()}),
+                  0);
+        const std::string log = testing_support::GameLog(dir.path());
+        const std::size_t winner = log.find("Winner: ");
+        ASSERT_NE(winner, std::string::npos) << seed;
+        const std::size_t first = log.find("Fallen: ");
+        const std::string priest = "Fallen: Priestess of faction 0\n";
+        EXPECT_EQ(log.compare(first, priest.size(), priest), 0) << seed;
+        EXPECT_LT(first, log.find("of faction 0 to")) << seed << ": before any move of the player's side";
+        if (log.compare(winner, 9, "Winner: 0") != 0) continue;
+        const std::size_t god = log.find("Fallen: Ancient God of faction 1");
+        ASSERT_NE(god, std::string::npos) << seed;
+        EXPECT_LT(god, log.find("Dialogue: 840")) << seed;
+        EXPECT_LT(log.find("Dialogue: 840"), log.find("Dialogue: 841")) << seed;
+        EXPECT_LT(log.find("Dialogue: 841"), winner) << seed;
+    }
+}
+
+struct ErrorLines {
+    ErrorLines() {
+        sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view l) {
+            if (level == engine::LogLevel::Error) lines.emplace_back(l);
+        });
+    }
+    ~ErrorLines() { engine::Log::RemoveSink(sink); }
+    bool Has(const std::string& s) const {
+        for (const std::string& l : lines)
+            if (l.find(s) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+    int sink;
+};
+
+class Bataille5MissingDataTest : public BothSides, public Bataille5Test {
+  protected:
+    ErrorLines errors_;
+};
+
+TEST_F(Bataille5MissingDataTest, WithoutTheAggressorAndTheGodTheBattleStillEnds) {
+    Unit* agresseur = script_->MonAgresseur1.get();
+    script_->MonAgresseur1.reset();
+    Kill(agresseur);
+    script_->EspritBoss = {};
+    script_->SonResurection.reset();
+    ASSERT_TRUE(Until([this] { return !winners_.empty(); }, 1500));
+    EXPECT_EQ(winners_.size(), 1u);
+    for (const char* champ : {"MonAgresseur1", "EspritBoss", "SonResurection"})
+        EXPECT_TRUE(errors_.Has(std::string("Scene 'Campagne1_Bataille_5': the battle script lacks ") + champ))
+            << champ;
 }
 
 }  // namespace
