@@ -13,10 +13,10 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Input.h"
 #include "platform/InputFeed.h"
-#include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "scripted/battles/Campagne1_Bataille_3_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
+#include "support/LogLines.h"
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
 #include "text/TextSlots.h"
@@ -33,19 +33,6 @@ struct BothSides {
 
 // The template number of the reinforcements' orcs.
 constexpr int kOrcMarteau = 14;
-
-struct LogLines {
-    LogLines() {
-        sink = engine::Log::AddSink([this](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogLines() { engine::Log::RemoveSink(sink); }
-    int Count(const std::string& s) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.find(s) != std::string::npos; }));
-    }
-    std::vector<std::string> lines;
-    int sink;
-};
 
 class Bataille3Test : public StoryBattleTest<Campagne1_Bataille_3_script> {
   protected:
@@ -84,7 +71,7 @@ class Bataille3Test : public StoryBattleTest<Campagne1_Bataille_3_script> {
         engine::InputFeed::ReleaseKey(k);
         engine_.Step(0.01);
     }
-    LogLines log_;
+    testing_support::LogLines log_;
 };
 
 // --- the ends of moves and teleports ---------------------------------------------------------------------

@@ -12,10 +12,10 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Input.h"
 #include "platform/InputFeed.h"
-#include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "scripted/battles/Campagne1_Bataille_5_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
+#include "support/LogLines.h"
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
 #include "text/TextSlots.h"
@@ -335,25 +335,9 @@ TEST(Bataille5AiBoth, ThePriestFallsFirstAndAWonBattleEndsWithTheGodBeforeTheClo
     }
 }
 
-struct ErrorLines {
-    ErrorLines() {
-        sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view l) {
-            if (level == engine::LogLevel::Error) lines.emplace_back(l);
-        });
-    }
-    ~ErrorLines() { engine::Log::RemoveSink(sink); }
-    bool Has(const std::string& s) const {
-        for (const std::string& l : lines)
-            if (l.find(s) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-    int sink;
-};
-
 class Bataille5MissingDataTest : public BothSides, public Bataille5Test {
   protected:
-    ErrorLines errors_;
+    testing_support::LogLines errors_{engine::LogLevel::Error};
 };
 
 TEST_F(Bataille5MissingDataTest, WithoutTheAggressorAndTheGodTheBattleStillEnds) {
@@ -365,7 +349,7 @@ TEST_F(Bataille5MissingDataTest, WithoutTheAggressorAndTheGodTheBattleStillEnds)
     ASSERT_TRUE(Until([this] { return !winners_.empty(); }, 1500));
     EXPECT_EQ(winners_.size(), 1u);
     for (const char* champ : {"MonAgresseur1", "EspritBoss", "SonResurection"})
-        EXPECT_TRUE(errors_.Has(std::string("Scene 'Campagne1_Bataille_5': the battle script lacks ") + champ))
+        EXPECT_EQ(errors_.Count(std::string("Scene 'Campagne1_Bataille_5': the battle script lacks ") + champ), 1)
             << champ;
 }
 
