@@ -56,6 +56,13 @@ def grid_overrides(extra_canvas, selectrons=()):
     return [o] + [{"name": "Selectron_%d" % k, "position": above(at, 0.1), "active": True} for k, at in selectrons]
 
 
+def eclaireur(name, at):
+    # The scout template wears the computer's colour: the player's scouts wear the player's.
+    o = S.unit(name, "Units/Scout", at)
+    o["components"] = [{"type": "Renderer", "fields": {"material": "Materials/Unit_Player"}}]
+    return o
+
+
 # --- battle 3: the flooded city ---------------------------------------------------------------------------
 
 def bataille3(base):
@@ -72,7 +79,7 @@ def bataille3(base):
     blocked = walls | {baliste1, baliste2, cachee1, cachee2}
     player = [S.unit("Cendor", "Units/HeroCendor_Niveau11", (15, 3)),
               S.unit("Pretresse", "Units/HighPriestess", (16, 2)),
-              S.unit("Eclaireur1", "Units/Scout", (11, 5)), S.unit("Eclaireur2", "Units/Scout", (12, 5)),
+              eclaireur("Eclaireur1", (11, 5)), eclaireur("Eclaireur2", (12, 5)),
               S.unit("Milicien1", "Units/Militiaman", (14, 5)), S.unit("Milicien2", "Units/Militiaman", (17, 5)),
               S.unit("Archer1", "Units/Bowman", (14, 2)), S.unit("Archer2", "Units/Bowman", (18, 3)),
               S.unit("Cavalier1", "Units/Horseman", (19, 4)), S.unit("Cavalier2", "Units/Horseman", (20, 2)),
