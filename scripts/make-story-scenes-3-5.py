@@ -22,6 +22,12 @@ def sized(w, h):
     S.W, S.H = w, h
 
 
+def trigger_mode(objects):
+    # The computer's units wait until they are triggered: seen, struck, or set off by the script.
+    ai = next(o for o in objects if o["name"] == "AIManager")
+    ai["components"][0]["fields"]["mode"] = 1
+
+
 def camera_bounds(objects, w, h):
     rig = objects[0]["components"][0]["fields"]
     rig.update({"minPosX": -w * S.XS / 2, "maxPosX": w * S.XS / 2, "minPosZ": -h * S.ZS / 2,
@@ -70,6 +76,7 @@ def bataille3(base):
     sized(W, H)
     objects, gm = S.kit(base, "Campagne1_Bataille_3", False)
     camera_bounds(objects, W, H)
+    trigger_mode(objects)
     porteA, porteB, trigger = (9, 8), (10, 8), (9, 9)
     baliste1, baliste2, premiere = (5, 10), (13, 10), (9, 11)
     clapetG, clapetD, clapets = (4, 21), (18, 21), (11, 22)
@@ -84,15 +91,13 @@ def bataille3(base):
               S.unit("Archer1", "Units/Bowman", (14, 2)), S.unit("Archer2", "Units/Bowman", (18, 3)),
               S.unit("Cavalier1", "Units/Horseman", (19, 4)), S.unit("Cavalier2", "Units/Horseman", (20, 2)),
               S.unit("Milicien3", "Units/Militiaman", (13, 3)), S.unit("Archer3", "Units/Bowman", (17, 1))]
-    # The garrison comes out to fight once it has seen the attackers; the ballistas behind the wall are in
-    # the bowmen's reach from outside.
-    garrison = {"trigger": True}
+    # The ballistas behind the wall are in the bowmen's reach from outside.
     computer = [S.unit("MaPremiereBalliste", "Units/BallisticGoblin", premiere, 180),
-                S.unit("Garnison1", "Units/SkirmisherOrc", (6, 12), 180, garrison),
-                S.unit("Garnison2", "Units/LancerOrc", (12, 12), 180, garrison),
-                S.unit("Garnison3", "Units/SkirmisherOrc", (17, 12), 180, garrison),
-                S.unit("Garnison5", "Units/LancerOrc", (17, 17), 180, garrison),
-                S.unit("Garnison6", "Units/SkirmisherOrc", (13, 20), 180, garrison)]
+                S.unit("Garnison1", "Units/SkirmisherOrc", (6, 12), 180),
+                S.unit("Garnison2", "Units/LancerOrc", (12, 12), 180),
+                S.unit("Garnison3", "Units/SkirmisherOrc", (17, 12), 180),
+                S.unit("Garnison5", "Units/LancerOrc", (17, 17), 180),
+                S.unit("Garnison6", "Units/SkirmisherOrc", (13, 20), 180)]
     objects[7]["components"] = [S.factions(player, computer)]
 
     def leaf(name, at, dx, trig_child=False):
@@ -209,6 +214,7 @@ def bataille5(base):
     sized(W, H)
     objects, gm = S.kit(base, "Campagne1_Bataille_5", False)
     camera_bounds(objects, W, H)
+    trigger_mode(objects)
     mur = [(8, 12), (9, 12), (10, 12), (8, 13), (9, 13), (10, 13)]
     boss, gauche, droite, pretre = (9, 12), (4, 12), (14, 12), (9, 4)
     player = [S.unit("Cendor", "Units/HeroCendor_Niveau9", (8, 2)),
@@ -221,10 +227,9 @@ def bataille5(base):
               S.unit("Cavalier1", "Units/Horseman", (10, 2)), S.unit("Cavalier2", "Units/Horseman", (5, 3)),
               S.unit("Milicien3", "Units/Militiaman", (13, 3)), S.unit("Archer3", "Units/Bowman", (8, 0)),
               S.unit("Milicien4", "Units/Militiaman", (4, 2))]
-    awake = {"trigger": True}
     computer = [S.unit("MonAgresseur1", "Units/Scout", (9, 5), 180),
-                S.unit("Gobelin1", "Units/GoblinFootsoldier", (5, 8), 180, awake),
-                S.unit("Escarmoucheur", "Units/SkirmisherOrc", (9, 9), 180, awake)]
+                S.unit("Gobelin1", "Units/GoblinFootsoldier", (5, 8), 180),
+                S.unit("Escarmoucheur", "Units/SkirmisherOrc", (9, 9), 180)]
     objects[7]["components"] = [S.factions(player, computer)]
     board = S.board(set(mur) | {gauche, droite})
     for t in board["children"]:

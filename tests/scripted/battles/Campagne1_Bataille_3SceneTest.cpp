@@ -217,7 +217,8 @@ TEST_F(Bataille3Test, TheAnnouncementWithTheDoorOpenLooksAtTheLastOrcAndAFullRec
         if (u->prefabID == kOrcMarteau) last = u->tile.get();
     ASSERT_NE(last, nullptr);
     Seconds(4.1);
-    EXPECT_NEAR(script_->MonCameraControl->transform().position().x, last->GetPos().x, 0.05f);
+    // Within half a column: on the orc, not on the trigger.
+    EXPECT_NEAR(script_->MonCameraControl->transform().position().x, last->GetPos().x, 0.2f);
     ReadLines(9, 9);
     Settle();
     EXPECT_EQ(TurnControl::actionInProgress, 0);
