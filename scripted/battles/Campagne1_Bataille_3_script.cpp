@@ -344,7 +344,7 @@ engine::Routine Campagne1_Bataille_3_script::EvenementInnondation(GateHold hold)
     }
     co_await engine::WaitSeconds{1.0f};
     engine::Log::Info("LancementStoryTelling");
-    Dialogue(1, 10, std::move(hold));
+    Dialogue(1, kDerniereLigne, std::move(hold));
 }
 
 // --- deaths, dialogue ends, the end ----------------------------------------------------------------------
@@ -374,7 +374,7 @@ void Campagne1_Bataille_3_script::onFinStoryTelling(int Ref) {
         SequenceAvecMaintien([this](GateHold hold) { return DebutDeTour(std::move(hold)); });
         if (s) s->NouveauTextedePhase(Localisation::Ltxt[TextSlots::kObjectiveDestroyTwoBallistas], 0.5f);
     }
-    BatailleHistoire::onFinStoryTelling(LigneDeFin(support.get(), Ref, 10, Victoire()));
+    BatailleHistoire::onFinStoryTelling(LigneDeFin(support.get(), Ref, kDerniereLigne, Victoire()));
 }
 
 void Campagne1_Bataille_3_script::OnGameOver(int factionID) {

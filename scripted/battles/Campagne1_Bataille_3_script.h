@@ -20,7 +20,10 @@ class Tile;
 
 class Campagne1_Bataille_3_script : public BatailleHistoire {
   public:
-    Campagne1_Bataille_3_script() : BatailleHistoire(3, 5, 10) {}
+    // The last line of the victory dialogue.
+    static constexpr int kDerniereLigne = 10;
+
+    Campagne1_Bataille_3_script() : BatailleHistoire(3, 5, kDerniereLigne) {}
 
     engine::AudioClipPtr SonDeclencheur, SonPorteBois, SonPorteMetal, SonCaisse, SonDeclencheurReussite,
         SonInnondation, SonPshit;

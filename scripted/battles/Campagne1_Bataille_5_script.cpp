@@ -261,7 +261,7 @@ engine::Routine Campagne1_Bataille_5_script::MortBoss(GateHold hold) {
     co_await engine::WaitSeconds{5.0f};
     if (Unit* p = Pretresse.get()) CameraSur(p->transform().position(), 1.0f);
     co_await engine::WaitSeconds{1.5f};
-    Dialogue(1, 3, std::move(hold));
+    Dialogue(1, kDerniereLigne, std::move(hold));
 }
 
 // --- the end, dialogue ends, keys ------------------------------------------------------------------------
@@ -291,7 +291,7 @@ void Campagne1_Bataille_5_script::onFinStoryTelling(int Ref) {
             s->InitialisePanelAdvisor();
             s->NouveauTextedePhase(Localisation::Ltxt[TextSlots::kObjectiveExterminateGods], 0.1f);
         }
-    BatailleHistoire::onFinStoryTelling(LigneDeFin(support.get(), Ref, 3, Victoire()));
+    BatailleHistoire::onFinStoryTelling(LigneDeFin(support.get(), Ref, kDerniereLigne, Victoire()));
 }
 
 void Campagne1_Bataille_5_script::EvenementDeveloppeur(int touche) {

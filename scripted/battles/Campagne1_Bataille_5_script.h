@@ -23,7 +23,10 @@ class Tile;
 
 class Campagne1_Bataille_5_script : public BatailleHistoire {
   public:
-    Campagne1_Bataille_5_script() : BatailleHistoire(5, 0, 3) {}
+    // The last line of the victory dialogue.
+    static constexpr int kDerniereLigne = 3;
+
+    Campagne1_Bataille_5_script() : BatailleHistoire(5, 0, kDerniereLigne) {}
 
     engine::Ref<Unit> MonPretreSacrifie;
     // Its death starts the spirit wave.
