@@ -1,4 +1,3 @@
-#include "scripted/ScriptedComponents.h"
 
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
@@ -11,17 +10,24 @@
 #include "platform/ui/Toggle.h"
 #include "scripted/BattleTestScript.h"
 #include "scripted/battles/Campagne1_Bataille_7_script.h"
+#include "scripted/ScriptedComponents.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Bataille_test_script.h"
 #include "scripted/tutorial/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/battles/Campagne1_Bataille_6_script.h"
+#include "scripted/battles/Campagne1_Bataille_1_script.h"
+#include "scripted/battles/Campagne1_Bataille_2_script.h"
+#include "scripted/battles/Campagne1_Bataille_3_script.h"
+#include "scripted/battles/Campagne1_Bataille_5_script.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
 #include "scripted/cinematics/Campagne1_Cinematique.h"
 #include "scripted/cinematics/Chargement.h"
 #include "scripted/cinematics/Cinematiques.h"
 #include "scripted/cinematics/Dialogues.h"
 #include "scripted/cinematics/Tutorial_Cinematique_script.h"
+#include "scripted/props/CameraHelpers.h"
+#include "scripted/props/ScenicProps.h"
 #include "scripted/props/audio.h"
 #include "scripted/props/exampleSceneScript.h"
 #include "scripted/props/lookyHere.h"
@@ -195,6 +201,80 @@ void RegisterScriptedComponents() {
         .Field("SonFin", &B1::SonFin);
     using B2 = Campagne1_Bataille_2_script;
     RegisterHistoire<B2>("Campagne1_Bataille_2_script").Field("MonEclaireur", &B2::MonEclaireur);
+    using B3 = Campagne1_Bataille_3_script;
+    RegisterHistoire<B3>("Campagne1_Bataille_3_script")
+        .Field("SonDeclencheur", &B3::SonDeclencheur)
+        .Field("SonPorteBois", &B3::SonPorteBois)
+        .Field("SonPorteMetal", &B3::SonPorteMetal)
+        .Field("SonCaisse", &B3::SonCaisse)
+        .Field("SonDeclencheurReussite", &B3::SonDeclencheurReussite)
+        .Field("SonInnondation", &B3::SonInnondation)
+        .Field("SonPshit", &B3::SonPshit)
+        .Field("MaMusiqueDeFin", &B3::MaMusiqueDeFin)
+        .Field("TriggerPorte1", &B3::TriggerPorte1)
+        .Field("TriggerClapetGauche", &B3::TriggerClapetGauche)
+        .Field("TriggerClapetDroit", &B3::TriggerClapetDroit)
+        .Field("Porte1_Trigger", &B3::Porte1_Trigger)
+        .Field("Porte1TileA", &B3::Porte1TileA)
+        .Field("Porte1TileB", &B3::Porte1TileB)
+        .Field("HexClignoPorte1", &B3::HexClignoPorte1)
+        .Field("HexClignoClapetG", &B3::HexClignoClapetG)
+        .Field("HexClignoClapetD", &B3::HexClignoClapetD)
+        .Field("Batant1Porte1", &B3::Batant1Porte1)
+        .Field("Batant2Porte1", &B3::Batant2Porte1)
+        .Field("Batant1Porte2", &B3::Batant1Porte2)
+        .Field("Batant2Porte2", &B3::Batant2Porte2)
+        .Field("MaPremiereBalliste", &B3::MaPremiereBalliste)
+        .Field("SelectronMaPremiereBalliste", &B3::SelectronMaPremiereBalliste)
+        .Field("UniteBaliste", &B3::UniteBaliste)
+        .Field("TileBaliste1", &B3::TileBaliste1)
+        .Field("TileBaliste2", &B3::TileBaliste2)
+        .Field("Caisse1", &B3::Caisse1)
+        .Field("Caisse2", &B3::Caisse2)
+        .Field("EffetCaisse1", &B3::EffetCaisse1)
+        .Field("EffetCaisse2", &B3::EffetCaisse2)
+        .Field("TileClapets", &B3::TileClapets)
+        .Field("TileClapetG", &B3::TileClapetG)
+        .Field("TileClapetD", &B3::TileClapetD)
+        .Field("PlaqueGauche", &B3::PlaqueGauche)
+        .Field("PlaqueDroit", &B3::PlaqueDroit)
+        .Field("TrollPorteBaliste", &B3::TrollPorteBaliste)
+        .Field("TileEquipeCachee1", &B3::TileEquipeCachee1)
+        .Field("TileEquipeCachee2", &B3::TileEquipeCachee2)
+        .Field("TileObservationEquipeCachee", &B3::TileObservationEquipeCachee)
+        .Field("Eau", &B3::Eau)
+        .Field("Feux", &B3::Feux)
+        .Field("Fumees", &B3::Fumees)
+        .Field("MonOrcMarteau", &B3::MonOrcMarteau)
+        .Field("NbrRenforts", &B3::NbrRenforts);
+    using B5 = Campagne1_Bataille_5_script;
+    RegisterHistoire<B5>("Campagne1_Bataille_5_script")
+        .Field("MonPretreSacrifie", &B5::MonPretreSacrifie)
+        .Field("MonAgresseur1", &B5::MonAgresseur1)
+        .Field("EffetAttack", &B5::EffetAttack)
+        .Field("EspritCC", &B5::EspritCC)
+        .Field("EspritDist", &B5::EspritDist)
+        .Field("NbrEspritsVague", &B5::NbrEspritsVague)
+        .Field("EspritBoss", &B5::EspritBoss)
+        .Field("MaBossTile", &B5::MaBossTile)
+        .Field("MaBossMusique", &B5::MaBossMusique)
+        .Field("SonFin", &B5::SonFin)
+        .Field("MonMur", &B5::MonMur)
+        .Field("MonEffetDestructionMur", &B5::MonEffetDestructionMur)
+        .Field("MonMurCasse", &B5::MonMurCasse)
+        .Field("AnimationNomBoss", &B5::AnimationNomBoss)
+        .Field("TypeBorne", &B5::TypeBorne)
+        .Field("TileBorneGauche", &B5::TileBorneGauche)
+        .Field("TileBorneDroite", &B5::TileBorneDroite)
+        .Field("ObjetBorneGauche", &B5::ObjetBorneGauche)
+        .Field("ObjetBorneDroite", &B5::ObjetBorneDroite)
+        .Field("EffetBonusArmure1", &B5::EffetBonusArmure1)
+        .Field("EffetBonusArmure2", &B5::EffetBonusArmure2)
+        .Field("BonusArmure", &B5::BonusArmure)
+        .Field("MalusArmure", &B5::MalusArmure)
+        .Field("AllumagePylone", &B5::AllumagePylone)
+        .Field("Eboulement", &B5::Eboulement)
+        .Field("SonResurection", &B5::SonResurection);
     ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
         .Field("Duree", &AutoShakeCamera::Duree)
         .Field("Delay", &AutoShakeCamera::Delay);

@@ -122,13 +122,14 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {43, {"Imp"}},               {44, {"SmallImp"}},       {45, {"Cendor"}},
         {47, {"GiantSkeleton"}},     {8, {"OrcBoss"}},         {15, {"TrollPorteBaliste"}},
         {6, {"Guerrier1"}},          {7, {"Mage1"}},           {9, {"Pretresse1"}},
-        {14, {"ChefOrc"}},           {16, {"ChefOrcElite"}},   {17, {"OrcSkeleton"}},
-        {20, {"MountedGoblin"}},     {31, {"NorvaneGuard"}},   {32, {"AzukJunior"}},
-        {56, {"MountedTroll"}},
+        {13, {"BallisticGoblin"}},   {14, {"BludgeoningOrc"}}, {16, {"ChefOrcElite"}},
+        {17, {"OrcSkeleton"}},       {20, {"MountedGoblin"}},  {30, {"EspritBoss"}},
+        {31, {"NorvaneGuard"}},      {32, {"AzukJunior"}},     {33, {"ChefOrc"}},
+        {53, {"Borne"}},             {56, {"MountedTroll"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
-    for (int number : {0, 5, 19, 25, 27, 30, 37, 40, 41, 46, 49, 50, 51, 52})
+    for (int number : {0, 5, 19, 25, 27, 37, 40, 41, 46, 49, 50, 51, 52})
         EXPECT_EQ(Carrying(number), Names{}) << "number " << number;
 }
 
@@ -185,7 +186,7 @@ TEST_F(TemplateNumbersTest, EachCastingRuleFitsAbilityZeroOfTheTemplateThatCarri
         EXPECT_TRUE(rule->second(*a)) << t.file << ": ability " << t.abilities[0] << " does not fit the rule of " << t.number;
     }
     // The battles that have casters still see them cast.
-    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 35, 36}));
+    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 30, 35, 36}));
 }
 
 }  // namespace
