@@ -12,7 +12,6 @@
 #include "scripted/BattleTestScript.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
-#include "scripted/Tutorial_script.h"
 #include "scripted/battles/Bataille_test_script.h"
 #include "scripted/tutorial/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
@@ -27,6 +26,7 @@
 #include "scripted/props/lookyHere.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
 #include "scripted/battles/Campagne1_Bataille_2_script.h"
+#include "scripted/battles/Campagne1_Bataille_13_script.h"
 #include "scripted/props/CameraHelpers.h"
 #include "scripted/props/ScenicProps.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
@@ -273,6 +273,32 @@ void RegisterScriptedComponents() {
         .Field("SonReussite", &T::SonReussite)
         .Field("SonVictoire", &T::SonVictoire)
         .Method("ClickMoi", &T::ClickMoi);
+    using B13 = Campagne1_Bataille_13_script;
+    RegisterHistoire<B13>("Campagne1_Bataille_13_script")
+        .Field("MonPetitMonstre", &B13::MonPetitMonstre)
+        .Field("MonGrosMonstre", &B13::MonGrosMonstre)
+        .Field("MaTileMonstre", &B13::MaTileMonstre)
+        .Field("FXTransforme", &B13::FXTransforme)
+        .Field("MaTileOrcs", &B13::MaTileOrcs)
+        .Field("OrcNecro", &B13::OrcNecro)
+        .Field("OrcSquelette", &B13::OrcSquelette)
+        .Field("OrcSoigneur", &B13::OrcSoigneur)
+        .Field("OrcEclaireur", &B13::OrcEclaireur)
+        .Field("OrcLanceur", &B13::OrcLanceur)
+        .Field("TasNeige", &B13::TasNeige)
+        .Field("TasNeigeGros", &B13::TasNeigeGros)
+        .Field("MaBossMusique", &B13::MaBossMusique)
+        .Field("AnimationNomBoss", &B13::AnimationNomBoss)
+        .Field("SonFin", &B13::SonFin)
+        .Field("MonShake", &B13::MonShake)
+        .Field("MonBossExplo", &B13::MonBossExplo)
+        .Field("MusiqueDeFete", &B13::MusiqueDeFete)
+        .Field("MonTexte", &B13::MonTexte)
+        .Field("DecorsDebut", &B13::DecorsDebut)
+        .Field("DecorsFin", &B13::DecorsFin)
+        .Field("TileCendorFin", &B13::TileCendorFin)
+        .Field("TilePretresseFin", &B13::TilePretresseFin)
+        .Field("MonMaskNoir", &B13::MonMaskNoir);
 }
 
 }  // namespace norvane
