@@ -83,6 +83,12 @@ class StoryBattleTest : public ::testing::Test {
         ASSERT_TRUE(PlayerTurnOpen(10));
         ASSERT_EQ(script_->TourCourant, 1);
     }
+    // Ends the player's turn and waits for the next one to begin.
+    void NextTurn() {
+        const int t = script_->TourCourant;
+        GameControl::EndTurn();
+        ASSERT_TRUE(Until([&] { return script_->TourCourant == t + 1 || !winners_.empty(); }, 60));
+    }
     // The player's turn with the gate open (or the battle over).
     bool PlayerTurnOpen(double limit = 60) {
         return Until([this] { return !winners_.empty() || (FactionManager::IsPlayerTurn() && Idle()); }, limit);
