@@ -310,7 +310,6 @@ def _bataille13(base):
                   "Sphere", children=[shape("Neige", (0, 0.33, 0), (0.6, 0.18, 0.55), "Materials/Obstacle_Neige",
                                             "Sphere")]) for i, t in enumerate(rochers)]
     decors_debut = {"name": "DecorsDebut", "children": montagnes + sapins + rocs + [
-        shape("Sol", (0, -0.06, 0.5), (26, 0.05, 24), "Materials/TasNeige"),
         {"name": "Vent", "position": [0, 0.8, 0], "components": [{"type": "GenerateurVent", "fields": {
             "MaHauteurMoyenne": 4, "FrequenceMax": 4, "ventBoucle": "ScenePrefab/VentBoucle",
             "ventDroit": "ScenePrefab/VentDroit"}}]}]}
@@ -353,14 +352,13 @@ def _bataille13(base):
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 110}},
         {"type": "Image", "fields": {"color": "#000000", "raycastTarget": False}}]}
-    azuk_fils = "Gen/Circle/503060"
     speakers = [CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR, CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR,
                 PRETRESSE, PRETRESSE, CENDOR, PRETRESSE, CENDOR, PRETRESSE]
     line_tiles = [None, None, None, monstre, monstre, orcs] + [None] * 10
     canvas = "Vyrn_HexGrid/UIObject/MainCanvas/"
     grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
         {"type": "SupportBatailles", "fields": dict(lines(list(range(750, 766)), speakers, line_tiles),
-                                                    TextAdvisor=[249, 250, 252], SpritesAdvisor=["", "", azuk_fils])},
+                                                    TextAdvisor=[249, 250, 252], SpritesAdvisor=["", "", ""])},
         {"type": "Campagne1_Bataille_13_script", "fields": {
             "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse",
             "MonPetitMonstre": "MonPetitMonstre", "MonGrosMonstre": "Units/Imp", "MaTileMonstre": tile_path(*monstre),
