@@ -1,4 +1,6 @@
 
+#include "scripted/ScriptedComponents.h"
+
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "campaign/COUNTER_script.h"
@@ -9,17 +11,16 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scripted/BattleTestScript.h"
-#include "scripted/battles/Campagne1_Bataille_7_script.h"
-#include "scripted/ScriptedComponents.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Bataille_test_script.h"
-#include "scripted/tutorial/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
-#include "scripted/battles/Campagne1_Bataille_6_script.h"
+#include "scripted/battles/Campagne1_Bataille_13_script.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
 #include "scripted/battles/Campagne1_Bataille_2_script.h"
 #include "scripted/battles/Campagne1_Bataille_3_script.h"
 #include "scripted/battles/Campagne1_Bataille_5_script.h"
+#include "scripted/battles/Campagne1_Bataille_6_script.h"
+#include "scripted/battles/Campagne1_Bataille_7_script.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
 #include "scripted/cinematics/Campagne1_Cinematique.h"
 #include "scripted/cinematics/Chargement.h"
@@ -31,12 +32,9 @@
 #include "scripted/props/audio.h"
 #include "scripted/props/exampleSceneScript.h"
 #include "scripted/props/lookyHere.h"
-#include "scripted/battles/Campagne1_Bataille_1_script.h"
-#include "scripted/battles/Campagne1_Bataille_2_script.h"
-#include "scripted/props/CameraHelpers.h"
-#include "scripted/props/ScenicProps.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 #include "scripted/toolbox/DepartPath.h"
+#include "scripted/tutorial/Tutorial_script.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -392,6 +390,32 @@ void RegisterScriptedComponents() {
         .Field("MaCatapulte", &B7::MaCatapulte)
         .Field("LocCatapultes", &B7::LocCatapultes)
         .Field("Son_Catapulte_Impact", &B7::Son_Catapulte_Impact);
+    using B13 = Campagne1_Bataille_13_script;
+    RegisterHistoire<B13>("Campagne1_Bataille_13_script")
+        .Field("MonPetitMonstre", &B13::MonPetitMonstre)
+        .Field("MonGrosMonstre", &B13::MonGrosMonstre)
+        .Field("MaTileMonstre", &B13::MaTileMonstre)
+        .Field("FXTransforme", &B13::FXTransforme)
+        .Field("MaTileOrcs", &B13::MaTileOrcs)
+        .Field("OrcNecro", &B13::OrcNecro)
+        .Field("OrcSquelette", &B13::OrcSquelette)
+        .Field("OrcSoigneur", &B13::OrcSoigneur)
+        .Field("OrcEclaireur", &B13::OrcEclaireur)
+        .Field("OrcLanceur", &B13::OrcLanceur)
+        .Field("TasNeige", &B13::TasNeige)
+        .Field("TasNeigeGros", &B13::TasNeigeGros)
+        .Field("MaBossMusique", &B13::MaBossMusique)
+        .Field("AnimationNomBoss", &B13::AnimationNomBoss)
+        .Field("SonFin", &B13::SonFin)
+        .Field("MonShake", &B13::MonShake)
+        .Field("MonBossExplo", &B13::MonBossExplo)
+        .Field("MusiqueDeFete", &B13::MusiqueDeFete)
+        .Field("MonTexte", &B13::MonTexte)
+        .Field("DecorsDebut", &B13::DecorsDebut)
+        .Field("DecorsFin", &B13::DecorsFin)
+        .Field("TileCendorFin", &B13::TileCendorFin)
+        .Field("TilePretresseFin", &B13::TilePretresseFin)
+        .Field("MonMaskNoir", &B13::MonMaskNoir);
 }
 
 }  // namespace norvane

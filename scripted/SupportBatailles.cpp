@@ -178,6 +178,19 @@ Tile* SupportBatailles::TileAt(int x, int y) const {
     return t ? t->object().GetComponent<Tile>() : nullptr;
 }
 
+Tile* SupportBatailles::PlaceLibre(Tile* tile) {
+    if (!tile) return nullptr;
+    if (Libre(tile)) return tile;
+    for (const auto& n : tile->GetNeighbourList(false))
+        if (Libre(n.get())) return n.get();
+    return nullptr;
+}
+
+void SupportBatailles::PoserSur(const engine::TemplateRef& decor, const Tile* tile) {
+    if (decor.empty() || !tile) return;
+    engine::Instantiate(decor.path, nullptr, tile->GetPos(), engine::Quaternion::identity);
+}
+
 Tile* SupportBatailles::ChoisirUneTile(int Horimin, int Horimax, int Vertmin, int Vertmax) {
     for (int i = 0; i < kRectangleTries; ++i) {
         const int x = engine::Random::Range(Horimin, Horimax + 1);

@@ -127,6 +127,11 @@ class SupportBatailles : public engine::Component {
     bool TileIncluse(const Tile* Matile, int Horimin, int Horimax, int Vertmin, int Vertmax) const;
     // The board tile named "Tile_<x>x<y>" under this object's "HexGrid", or null.
     Tile* TileAt(int x, int y) const;
+    // Where a unit rises on a fallen one's tile: the tile itself when free, else a free walkable neighbour;
+    // null when none.
+    static Tile* PlaceLibre(Tile* tile);
+    // A scenery template (a snow pile) instantiated on the tile, unrotated; nothing when either is missing.
+    static void PoserSur(const engine::TemplateRef& decor, const Tile* tile);
 
     // Presentation.
     void EcranNoir(bool OnOff);

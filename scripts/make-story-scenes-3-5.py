@@ -180,7 +180,7 @@ def bataille3(base):
         "TrollPorteBaliste": "Units/TrollPorteBaliste", "TileEquipeCachee1": S.tile_path(*cachee1),
         "TileEquipeCachee2": S.tile_path(*cachee2), "TileObservationEquipeCachee": S.tile_path(*observation),
         "Eau": "Ville/Eau", "Feux": "Ville/Feux", "Fumees": "Ville/Fumees",
-        "MonOrcMarteau": "Units/BludgeoningOrc"})
+        "MonOrcMarteau": "Units/OrcLanceur"})
     # Lines 3 to 5 show the objectives with the camera on their places.
     portraits = [CENDOR, PRETRESSE, CENDOR, CENDOR, CENDOR, CENDOR, PRETRESSE, ORC, CENDOR, ORC, PRETRESSE]
     tiles = [None, None, None, trigger, premiere, clapets, None, None, None, None, None]

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the scenes of story battles 1 and 2 (data/scenes/Campagne1_Bataille_1.json and _2.json): the
-battle kit of battle 12's scene on an 18 x 14 hex board, placed armies, tiles, presentation objects,
-dialogue lines and scenery. Run it again after changing the layouts below."""
+"""Writes the scenes of story battles 1, 2 and 13 (data/scenes/Campagne1_Bataille_<N>.json): the battle kit
+of battle 12's scene on a hex board (18 x 14 unless a battle sets its own size), placed armies, tiles,
+presentation objects, dialogue lines and scenery. Run it again after changing the layouts below."""
+import contextlib
 import copy
 import json
 import os
@@ -233,10 +234,152 @@ def bataille2(base):
                                   scenery, grid]}
 
 
+@contextlib.contextmanager
+def plateau(w, h):
+    # The helpers above read the board size when called: a battle with a board of its own sets it here.
+    global W, H
+    saved = W, H
+    W, H = w, h
+    try:
+        yield
+    finally:
+        W, H = saved
+
+
+def ui_text(name, anchors, slot, size, color):
+    return {"name": name, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": anchors[0], "anchorMax": anchors[1]}},
+        {"type": "Text", "fields": {"fontSize": size, "alignment": 4, "color": color}},
+        {"type": "UItexteImmediat", "fields": {"RefTexte": slot}}]}
+
+
+def cone(name, pos, size, material, **kw):
+    return shape(name, pos, size, material, "Cone", **kw)
+
+
+def sapin(name, pos, height=2.0):
+    return shape(name, (pos[0], height * 0.15, pos[2]), (0.2, height * 0.3, 0.2), "Materials/Obstacle_Tronc",
+                 "Cylinder", children=[cone("Branches", (0, height * 0.45, 0), (0.9, height * 0.8, 0.9),
+                                            "Materials/Obstacle_Sapin"),
+                                       cone("Neige", (0, height * 0.8, 0), (0.45, height * 0.3, 0.45),
+                                            "Materials/Obstacle_Neige")])
+
+
+def bataille13(base):
+    with plateau(28, 24):
+        return _bataille13(base)
+
+
+def _bataille13(base):
+    objects, gm = kit(base, "Campagne1_Bataille_13", False)
+    rig = objects[0]
+    rig["position"] = [0, 0, 8]
+    rig["components"][0]["fields"].update({"minPosX": -10, "maxPosX": 10, "minPosZ": 5, "maxPosZ": 26})
+    camera = rig["children"][0]
+    camera["components"][0]["fields"]["fieldOfView"] = 40
+    camera["components"].append({"type": "AudioSource", "fields": {"clip": "Battle/MusiqueMontagnesNoires",
+                                                                   "loop": True, "playOnAwake": False}})
+    orcs, monstre = (17, 15), (12, 12)
+    cendor_fin, pretresse_fin = (13, 10), (15, 10)
+    rochers = [(4, 9), (5, 9), (9, 14), (22, 8), (23, 8), (19, 13), (2, 17), (25, 16)]
+    # At level 1 the hero is at his strongest; a stored hero of the campaign replaces these stats.
+    heros = {"defaultHP": 40, "HP": 40, "damageMin": 7, "damageMax": 10, "Armure": 3}
+    player = [unit("Cendor", "Units/HeroCendor_Niveau1", (13, 2), fields=heros),
+              unit("Pretresse", "Units/HighPriestess", (14, 1), fields={"defaultHP": 26, "HP": 26, "Armure": 2}),
+              unit("Milicien1", "Units/Militiaman", (12, 3)), unit("Milicien2", "Units/Militiaman", (15, 3)),
+              unit("Cavalier3", "Units/Horseman", (14, 3)),
+              unit("Archer1", "Units/Bowman", (11, 2)), unit("Archer2", "Units/Bowman", (16, 2)),
+              unit("Cavalier1", "Units/Horseman", (10, 3)), unit("Cavalier2", "Units/Horseman", (17, 3)),
+              unit("Pretresse2", "Units/Priestess", (13, 1))]
+    computer = [unit("Eclaireur1", "Units/OrcEclaireur", (9, 16), 180), unit("Eclaireur2", "Units/OrcEclaireur", (18, 16), 180),
+                unit("Eclaireur3", "Units/OrcEclaireur", (13, 15), 180),
+                unit("Lanceur1", "Units/OrcLanceur", (11, 18), 180), unit("Lanceur2", "Units/OrcLanceur", (15, 18), 180),
+                unit("Lanceur3", "Units/OrcLanceur", (20, 18), 180),
+                unit("Soigneur1", "Units/OrcShaman", (12, 19), 180), unit("Soigneur2", "Units/OrcShaman", (16, 19), 180),
+                unit("LanceurCranes", "Units/SkullThrower", (14, 20), 180)]
+    objects[7]["components"] = [factions(player, computer)]
+    montagnes = [cone("Montagne%d" % i, (x, h / 2, z), (w, h, w), "Materials/Obstacle_Rocher", children=[
+                     cone("Sommet", (0, h * 0.32, 0), (w * 0.42, h * 0.36, w * 0.42), "Materials/Obstacle_Neige")])
+                 for i, (x, z, w, h) in enumerate([(-13, 14, 7, 8), (-6, 15.5, 8, 10), (1, 16, 9, 12), (8, 15, 8, 9),
+                                                   (14, 14.5, 7, 8), (-15, 5, 6, 6), (15.5, 4, 6, 7), (-15, -5, 5, 5),
+                                                   (15, -6, 5, 5)])]
+    sapins = [sapin("Sapin%d" % i, (x, 0, z), hgt) for i, (x, z, hgt) in enumerate(
+        [(-11.5, 11, 2.4), (-9, 11.6, 2.0), (-4, 11.4, 2.6), (3.5, 11.5, 2.2), (9.5, 11.2, 2.5), (11.5, 10.8, 2.0),
+         (-11.5, -3, 2.2), (11.6, -1, 2.4), (-11.4, -10.5, 2.0), (-6, -11, 2.3), (5, -11.2, 2.1), (11, -10.4, 2.6)])]
+    rocs = [shape("Roc%d" % i, (tile_pos(*t)[0], 0.32, tile_pos(*t)[2]), (0.85, 0.65, 0.8), "Materials/Obstacle_Rocher",
+                  "Sphere", children=[shape("Neige", (0, 0.33, 0), (0.6, 0.18, 0.55), "Materials/Obstacle_Neige",
+                                            "Sphere")]) for i, t in enumerate(rochers)]
+    decors_debut = {"name": "DecorsDebut", "children": montagnes + sapins + rocs + [
+        {"name": "Vent", "position": [0, 0.8, 0], "components": [{"type": "GenerateurVent", "fields": {
+            "MaHauteurMoyenne": 4, "FrequenceMax": 4, "ventBoucle": "ScenePrefab/VentBoucle",
+            "ventDroit": "ScenePrefab/VentDroit"}}]}]}
+    cx, cz = (tile_pos(*cendor_fin)[0] + tile_pos(*pretresse_fin)[0]) / 2, tile_pos(*cendor_fin)[2]
+    lanternes = [shape("Lanterne%d" % i, (cx + dx, 0.9, cz + dz), (0.06, 1.8, 0.06), "Materials/Obstacle_Tronc",
+                       "Cylinder", children=[shape("Flamme", (0, 1.0, 0), (0.3, 0.3, 0.3), "Materials/Lanterne", "Sphere")])
+                 for i, (dx, dz) in enumerate([(-3, -1.5), (3, -1.5), (-3, 2.5), (3, 2.5), (0, -2.6)])]
+    tables = [shape("Table%d" % i, (cx + dx, 0.4, cz + dz), (2.2, 0.1, 0.8), "Materials/Obstacle_Bois", children=[
+                  shape("Pied%d" % k, (px, -0.2, 0), (0.1, 0.4, 0.6), "Materials/Obstacle_Bois")
+                  for k, px in enumerate((-0.9, 0.9))] + [
+                  shape("Assiette%d" % k, (px, 0.07, 0), (0.25, 0.03, 0.25), "Materials/Os", "Cylinder")
+                  for k, px in enumerate((-0.6, 0, 0.6))]) for i, (dx, dz) in enumerate([(-2.2, -0.6), (2.2, -0.6)])]
+    decors_fin = {"name": "DecorsFin", "active": False, "children": [
+        shape("Tente", (cx, 1.0, cz + 2.6), (3.2, 2.0, 2.2), "Materials/Tente", children=[
+            cone("Toit", (0, 1.5, 0), (4.0, 1.4, 3.0), "Materials/Tente"),
+            shape("Fanion", (0, 2.6, 0), (0.5, 0.3, 0.03), "Materials/Unit_Player",
+                  components=[{"type": "Rotate", "fields": {"speed": 30}}])])] + tables + lanternes}
+    petit_depart = tile_pos(12, 17)
+    presentation = [
+        {"name": "MonPetitMonstre", "active": False, "position": petit_depart, "rotation": [0, 180, 0],
+         "components": [{"type": "Renderer", "fields": {"shape": "Token", "size": [0.4, 0.6, 0.4],
+                                                         "material": "Materials/PetitMonstre"}},
+                        {"type": "Animator", "fields": {"controller": "Units/Unit"}}]},
+        cone("MonBossExplo", (0, 0, 0), (0.2, 0.4, 0.2), "Materials/EffetVoyage", active=False,
+             components=[{"type": "ParticleSystem", "fields": {"duration": 3.0, "lifetime": 1.5, "emissionRate": 70,
+                                                               "startColor": "#7CFF6A", "startSize": 0.55}}]),
+        {"name": "MonShake", "active": False, "components": [{"type": "AutoShakeCamera", "fields": {"Duree": 1.0}}]},
+    ]
+    nom_boss = {"name": "AnimationNomBoss", "active": False,
+                "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.62], "anchorMax": [0.5, 0.62],
+                                                                    "sizeDelta": [760, 170]}}],
+                "children": [ui_text("Nom", ([0, 0.45], [1, 1]), 385, 60, "#8CF060"),
+                             ui_text("Titre", ([0, 0], [1, 0.45]), 387, 32, "#D8D4C0")]}
+    texte = {"name": "MonTexte", "active": False,
+             "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.7], "anchorMax": [0.5, 0.7],
+                                                                 "sizeDelta": [800, 180]}}],
+             "children": [ui_text("Ligne1", ([0, 0.5], [1, 1]), 163, 54, "#FFF4D8"),
+                          ui_text("Ligne2", ([0, 0], [1, 0.5]), 164, 40, "#FFE9A8")]}
+    masque = {"name": "MonMaskNoir", "active": False, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 110}},
+        {"type": "Image", "fields": {"color": "#000000", "raycastTarget": False}}]}
+    speakers = [CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR, CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR,
+                PRETRESSE, PRETRESSE, CENDOR, PRETRESSE, CENDOR, PRETRESSE]
+    line_tiles = [None, None, None, monstre, monstre, orcs] + [None] * 10
+    canvas = "Vyrn_HexGrid/UIObject/MainCanvas/"
+    grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
+        {"type": "SupportBatailles", "fields": dict(lines(list(range(750, 766)), speakers, line_tiles),
+                                                    TextAdvisor=[249, 250, 252], SpritesAdvisor=["", "", ""])},
+        {"type": "Campagne1_Bataille_13_script", "fields": {
+            "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse",
+            "MonPetitMonstre": "MonPetitMonstre", "MonGrosMonstre": "Units/Imp", "MaTileMonstre": tile_path(*monstre),
+            "FXTransforme": "Effects/Transforme", "MaTileOrcs": tile_path(*orcs), "OrcNecro": "Units/OrcNecro",
+            "OrcSquelette": "Units/OrcSquelette", "OrcSoigneur": "Units/OrcShaman", "OrcEclaireur": "Units/OrcEclaireur",
+            "OrcLanceur": "Units/OrcLanceur", "TasNeige": "ScenePrefab/TasNeige", "TasNeigeGros": "ScenePrefab/TasNeigeGros",
+            "MaBossMusique": "Battle/MusiqueNecro", "AnimationNomBoss": canvas + "AnimationNomBoss",
+            "SonFin": "Battle/MusiqueFin", "MonShake": "MonShake", "MonBossExplo": "MonBossExplo",
+            "MusiqueDeFete": "Battle/MusiqueFete", "MonTexte": canvas + "MonTexte", "DecorsDebut": "DecorsDebut",
+            "DecorsFin": "DecorsFin", "TileCendorFin": tile_path(*cendor_fin),
+            "TilePretresseFin": tile_path(*pretresse_fin), "MonMaskNoir": canvas + "MonMaskNoir"}}],
+        "children": [gm, board(set(rochers) | {orcs}), canvas_overrides([nom_boss, texte, masque])]}
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  decors_debut, decors_fin] + presentation + [grid]}
+
+
 def main():
     with open(os.path.join(SCENES, "Campagne1_Bataille_12.json")) as f:
         base = json.load(f)
-    for name, build in (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2)):
+    for name, build in (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
+                        ("Campagne1_Bataille_13", bataille13)):
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(base), f, indent=1)
             f.write("\n")

@@ -2,8 +2,6 @@
 
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
-#include "platform/Quaternion.h"
-#include "platform/SceneLoader.h"
 #include "scripted/SupportBatailles.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/TemplateIds.h"
@@ -29,10 +27,7 @@ engine::Routine Bataille_test_script::EvenementPassagedeTour(GateHold hold) {
 }
 
 void Bataille_test_script::OnSpawnNewUnit(Unit* unit) {
-    if (!unit || unit->prefabID != TemplateIds::kGiantSkeleton || TasNeigeGros.empty()) return;
-    Tile* tile = unit->tile.get();
-    if (!tile) return;
-    engine::Instantiate(TasNeigeGros.path, nullptr, tile->GetPos(), engine::Quaternion::identity);
+    if (unit && unit->prefabID == TemplateIds::kGiantSkeleton) SupportBatailles::PoserSur(TasNeigeGros, unit->tile.get());
 }
 
 }  // namespace norvane

@@ -94,6 +94,9 @@ TEST_F(TemplateNumbersTest, EachTemplateShowsANameOfItsOwn) {
         } else if (slot == 363) {
             // Azuk: battle 1's boss, and the daily challenge's leader.
             EXPECT_EQ(files, (Names{"ChefOrcElite", "OrcBoss"}));
+        } else if (slot == 379) {
+            // The challenge pick's mage hero is a mage.
+            EXPECT_EQ(files, (Names{"Mage", "Mage1"}));
         } else {
             EXPECT_EQ(files.size(), 1u) << "slot " << slot << " names " << files.size() << " templates";
         }
@@ -122,14 +125,14 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {43, {"Imp"}},               {44, {"SmallImp"}},       {45, {"Cendor"}},
         {47, {"GiantSkeleton"}},     {8, {"OrcBoss"}},         {15, {"TrollPorteBaliste"}},
         {6, {"Guerrier1"}},          {7, {"Mage1"}},           {9, {"Pretresse1"}},
-        {13, {"BallisticGoblin"}},   {14, {"BludgeoningOrc"}}, {16, {"ChefOrcElite"}},
-        {17, {"OrcSkeleton"}},       {20, {"MountedGoblin"}},  {30, {"EspritBoss"}},
-        {31, {"NorvaneGuard"}},      {32, {"AzukJunior"}},     {33, {"ChefOrc"}},
-        {53, {"Borne"}},             {56, {"MountedTroll"}},
+        {13, {"BallisticGoblin"}},   {16, {"ChefOrcElite"}},   {19, {"OrcEclaireur"}},
+        {20, {"MountedGoblin"}},     {30, {"EspritBoss"}},     {31, {"NorvaneGuard"}},
+        {33, {"ChefOrc"}},           {40, {"OrcLanceur"}},     {46, {"OrcNecro"}},
+        {48, {"OrcSquelette"}},      {53, {"Borne"}},          {56, {"MountedTroll"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
-    for (int number : {0, 5, 19, 25, 27, 37, 40, 41, 46, 49, 50, 51, 52})
+    for (int number : {0, 5, 25, 27, 37, 41, 49, 50, 51, 52})
         EXPECT_EQ(Carrying(number), Names{}) << "number " << number;
 }
 
@@ -186,7 +189,7 @@ TEST_F(TemplateNumbersTest, EachCastingRuleFitsAbilityZeroOfTheTemplateThatCarri
         EXPECT_TRUE(rule->second(*a)) << t.file << ": ability " << t.abilities[0] << " does not fit the rule of " << t.number;
     }
     // The battles that have casters still see them cast.
-    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 30, 35, 36}));
+    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 30, 35, 36, 46}));
 }
 
 }  // namespace

@@ -17,12 +17,6 @@ class Bataille1Test : public StoryBattleTest<Campagne1_Bataille_1_script> {
   protected:
     Bataille1Test() : StoryBattleTest("Campagne1_Bataille_1") {}
 
-    // Ends the player's turn and waits for the next one to begin.
-    void NextTurn() {
-        const int t = script_->TourCourant;
-        GameControl::EndTurn();
-        ASSERT_TRUE(Until([&] { return script_->TourCourant == t + 1 || !winners_.empty(); }, 60));
-    }
     // The first group cleared in turn 1: turn 2 passes, and turn 3 begins with the wave.
     void ClearedInTheFirstTurn() {
         Opening(2);

@@ -32,7 +32,7 @@ struct BothSides {
 };
 
 // The template number of the reinforcements' orcs.
-constexpr int kOrcMarteau = 14;
+constexpr int kOrcMarteau = 40;
 
 class Bataille3Test : public StoryBattleTest<Campagne1_Bataille_3_script> {
   protected:

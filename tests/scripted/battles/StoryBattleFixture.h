@@ -85,6 +85,12 @@ class StoryBattleTest : public ::testing::Test {
         ASSERT_TRUE(PlayerTurnOpen(10));
         ASSERT_EQ(script_->TourCourant, 1);
     }
+    // Ends the player's turn and waits for the next one to begin.
+    void NextTurn() {
+        const int t = script_->TourCourant;
+        GameControl::EndTurn();
+        ASSERT_TRUE(Until([&] { return script_->TourCourant == t + 1 || !winners_.empty(); }, 60));
+    }
     // The player's turn with the gate open (or the battle over).
     bool PlayerTurnOpen(double limit = 60) {
         return Until([this] { return !winners_.empty() || (FactionManager::IsPlayerTurn() && Idle()); }, limit);
@@ -106,12 +112,6 @@ class StoryBattleTest : public ::testing::Test {
         ASSERT_TRUE(Until([this] { return PanelOpen(); })) << "line " << line;
         EXPECT_EQ(sb_->pointeurStoryTelling, line);
         ASSERT_TRUE(engine::UiTest::ClickPath(engine_, kSuite));
-    }
-    // Ends the player's turn; returns once the next player turn has begun.
-    void NextTurn() {
-        GameControl::EndTurn();
-        Until([] { return !FactionManager::IsPlayerTurn(); }, 5);
-        Until([this] { return FactionManager::IsPlayerTurn() || !winners_.empty(); }, 120);
     }
     Tile* At(int x, int y) const { return sb_->TileAt(x, y); }
     Unit* Spawn(const std::string& templatePath, Tile* tile, int faction, float yaw = 0) {
