@@ -197,15 +197,15 @@ bataille = panel("Bataille", -420, -105, 400, 340, BLOCK, [
     label("Label_Ennemi", 0, 140, 120, 24, 1273, size=13, color=PALE),
     pic("Image_Race_Ennemi", 0, 95, 60, 60, RACES[2]),
     pic("Image_Lieu", 130, 105, 80, 80, LIEUX[1]),
-    pic("Icone_objectif", -150, 20, 50, 50, OBJECTIFS[0]),
-    label("Text_objectif", 40, 20, 300, 60, size=18, align=3),
+    label("Label_Objectif", 0, 45, 380, 22, 12, color=PALE),
+    pic("Icone_objectif", -150, 5, 46, 46, OBJECTIFS[0]),
+    label("Text_objectif", 40, 5, 300, 56, size=17, align=3),
     label("Label_Budget", -110, -50, 160, 24, 1241, color=PALE),
     label("Text_Budget", -130, -82, 100, 34, value="0", size=28, color=GOLD),
     label("Text_BonusBudget", -40, -82, 120, 30, size=16, color="#80E0A0", align=3),
     label("Label_Emeraudes", 90, -50, 160, 24, 1242, color=PALE),
     label("Text_Emmeraudes", 70, -82, 100, 34, value="0", size=28, color="#60E0A0"),
     label("Text_BonusEmeraudes", 160, -82, 120, 30, size=16, color="#80E0A0", align=3),
-    label("Label_Regles", 0, -130, 380, 24, 12, color=PALE),
 ])
 
 regles = column("Conteneur_Regles", -20, 200, 300, 10, 1, spacing=(0, 8))

@@ -2,9 +2,8 @@
 
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "modes/daily/DailyScreen.h"
 #include "modes/daily/Dailyrun_RequeteDB.h"
-#include "platform/ObjectCopy.h"
-#include "platform/Scene.h"
 #include "text/Placeholders.h"
 #include "text/TextSlots.h"
 
@@ -47,11 +46,7 @@ Date_Calendrier* Dailyrun_Calendrier::Cellule(int numero) const {
 }
 
 void Dailyrun_Calendrier::Affichage_Calendrier() {
-    if (engine::SceneObject* container = ConteneurDefis.get()) {
-        std::vector<engine::SceneObject*> children;
-        for (engine::Transform* c : container->transform().children()) children.push_back(&c->object());
-        for (engine::SceneObject* c : children) engine::DestroyImmediate(c);
-    }
+    ViderConteneur(ConteneurDefis.get());
     MesDefis.clear();
     nbr_defis_non_joues = 0;
     engine::SceneObject* templ = Template_Date_Calendrier.get();
@@ -60,10 +55,7 @@ void Dailyrun_Calendrier::Affichage_Calendrier() {
     const int total = SolidPlayerPrefs::GetInt("total_bataille", 0);
     const int jour = SolidPlayerPrefs::GetInt("defi_du_jour", 0);
     for (int n = 1; templ && container && n <= total; ++n) {
-        engine::SceneObject* copy =
-            engine::ObjectCopy::Copy(*templ, &container->transform(), "Date_Calendrier_" + std::to_string(n));
-        copy->transform().SetLocalScale(engine::Vector3(1, 1, 1));
-        copy->SetActive(true);
+        engine::SceneObject* copy = CopieDans(templ, container, "Date_Calendrier_" + std::to_string(n));
         Date_Calendrier* cell = copy->GetComponent<Date_Calendrier>();
         if (!cell) continue;
         MesDefis.emplace_back(cell);

@@ -5,10 +5,10 @@
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "modes/Dailyrun_GestionBoutique.h"
+#include "modes/daily/DailyScreen.h"
 #include "modes/daily/Dailyrun_RequeteDB.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/ObjectCopy.h"
 #include "services/Norvane_GameServices.h"
 #include "services/SocialNetworks.h"
 #include "text/Placeholders.h"
@@ -53,21 +53,6 @@ void Icone(const engine::Ref<engine::Image>& image, const std::vector<std::strin
     const bool has = index >= 0 && static_cast<std::size_t>(index) < list.size() && !list[index].empty();
     i->SetSprite(has ? list[index] : "");
     i->SetEnabled(has);
-}
-
-void Vider(engine::SceneObject* container) {
-    if (!container) return;
-    std::vector<engine::SceneObject*> children;
-    for (engine::Transform* c : container->transform().children()) children.push_back(&c->object());
-    for (engine::SceneObject* c : children) engine::DestroyImmediate(c);
-}
-
-engine::SceneObject* Copie(engine::SceneObject* templ, engine::SceneObject* container) {
-    if (!templ || !container) return nullptr;
-    engine::SceneObject* copy = engine::ObjectCopy::Copy(*templ, &container->transform(), templ->name());
-    copy->transform().SetLocalScale(engine::Vector3(1, 1, 1));
-    copy->SetActive(true);
-    return copy;
 }
 
 // A stored grade outside 0 to 6 reads as no grade.
@@ -202,7 +187,7 @@ void Dailyrun_Parametres::Initialisation() {
 
 void Dailyrun_Parametres::AjouterRegle(std::size_t icone, const std::string& texte, const std::string& badge,
                                        bool avecBadge) {
-    engine::SceneObject* row = Copie(Image_Regle.get(), Conteneur_Regles.get());
+    engine::SceneObject* row = CopieDans(Image_Regle.get(), Conteneur_Regles.get(), Image_Regle ? Image_Regle->name() : "");
     Dailyrun_script_regles* r = row ? row->GetComponent<Dailyrun_script_regles>() : nullptr;
     if (!r) return;
     Icone(r->MonImage, icones_Regles, static_cast<int>(icone));
@@ -213,7 +198,7 @@ void Dailyrun_Parametres::AjouterRegle(std::size_t icone, const std::string& tex
 }
 
 void Dailyrun_Parametres::Regles() {
-    Vider(Conteneur_Regles.get());
+    ViderConteneur(Conteneur_Regles.get());
     const int objectif = Pref("objectif");
     auto lignes = [](int slot, std::initializer_list<std::pair<int, int>> pairs) {
         std::string out;
@@ -322,12 +307,13 @@ void Dailyrun_Parametres::AffichageGrade() {
         Ecrire(Text_nom_prochain_grade, Ltxt(Ref_noms_grades[g + 1]));
     Montrer(Conteneur_Couronnes_Vides.get(), true);
     Montrer(Conteneur_Couronnes_Pleines.get(), true);
-    Vider(Conteneur_Couronnes_Vides.get());
-    Vider(Conteneur_Couronnes_Pleines.get());
+    ViderConteneur(Conteneur_Couronnes_Vides.get());
+    ViderConteneur(Conteneur_Couronnes_Pleines.get());
     const int couronnes = Pref("Dailyrun_medailles" + Joueur());
     for (int i = 1; i <= g + 1; ++i) {
-        Copie(Couronne_Vide.get(), Conteneur_Couronnes_Vides.get());
-        Copie(i <= couronnes ? Couronne_Pleine.get() : Couronne_Trans.get(), Conteneur_Couronnes_Pleines.get());
+        CopieDans(Couronne_Vide.get(), Conteneur_Couronnes_Vides.get(), "Couronne_Vide");
+        engine::SceneObject* pleine = i <= couronnes ? Couronne_Pleine.get() : Couronne_Trans.get();
+        CopieDans(pleine, Conteneur_Couronnes_Pleines.get(), pleine ? pleine->name() : "");
     }
 }
 
