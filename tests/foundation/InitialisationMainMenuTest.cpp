@@ -319,9 +319,11 @@ TEST_F(InitialisationMainMenuTest, TheDailyButtonWaitsForThisVisitsDownloadOfTod
         InitialisationMainMenu* m = engine::FindObjectOfType<InitialisationMainMenu>();
         ASSERT_NE(m, nullptr);
         EXPECT_FALSE(m->Button_Dailyrun->interactable());
-        // Another rebuild meanwhile (a sign-in, a language change) keeps it locked.
+        // Another rebuild meanwhile (a sign-in, a language change, the connection panel's check) keeps it locked.
         engine::GameServices::SignInLocal();
         Norvane_GameServices_UI::OnPlayerConnectedE.Raise();
+        EXPECT_FALSE(m->Button_Dailyrun->interactable());
+        if (auto* panel = engine::FindObjectOfType<Norvane_GameServices_UI>()) panel->_Check_GameServices_Update("connected");
         EXPECT_FALSE(m->Button_Dailyrun->interactable());
         for (int i = 0; i < 600 && Dailyrun_RequeteDB::TelechargementDuJourEnCours(); ++i) {
             engine_.Step(1.0 / 60.0);
