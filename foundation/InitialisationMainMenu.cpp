@@ -3,22 +3,19 @@
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
-#include "modes/Dailyrun_RequeteDB.h"
+#include "modes/daily/Dailyrun_RequeteDB.h"
 #include "platform/Device.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/services/GameServices.h"
 #include "services/Norvane_GameServices_UI.h"
+#include "text/Placeholders.h"
 
 namespace norvane {
 namespace {
 
 std::string AvecParam(int slot, const std::string& value) {
-    std::string text = Localisation::Ltxt[slot];
-    const std::string param = "$param";
-    for (auto at = text.find(param); at != std::string::npos; at = text.find(param, at + value.size()))
-        text.replace(at, param.size(), value);
-    return text;
+    return Remplacer(Localisation::Ltxt[slot], "$param", value);
 }
 
 void Ecrire(const engine::Ref<engine::Text>& label, std::string text) {
@@ -51,6 +48,7 @@ void InitialisationMainMenu::OnDisable() {
 }
 
 void InitialisationMainMenu::Start() {
+    Button_Dailyrun_State();
     Ecrire(Text_Button_Dailyrun, "...");
     texteConnexion_ = TextSlots::kConnectingToServers;
     Banniere(Localisation::Ltxt[texteConnexion_]);
@@ -65,10 +63,12 @@ void InitialisationMainMenu::Button_Dailyrun_State() {
     if (!button) return;
     const bool signInPending = !Support_Scenes::DRM_Free && !engine::GameServices::IsAuthenticated() &&
                                SolidPlayerPrefs::GetInt("AutoConnectGameServices", 0) == 1;
-    button->SetInteractable(!signInPending);
+    // The challenge screen plays the stored record as today's: never before this visit's download is done.
+    button->SetInteractable(!signInPending && !Dailyrun_RequeteDB::TelechargementDuJourEnCours());
 }
 
 void InitialisationMainMenu::OnConnexionImpossible() {
+    Button_Dailyrun_State();
     texteConnexion_ = TextSlots::kUnableToConnect;
     Banniere(Localisation::Ltxt[texteConnexion_]);
 }

@@ -31,12 +31,18 @@ const ArmyShop::UnitList* Dailyrun_GestionBoutique::Offre(int puissance, int rac
     }
 }
 
-const ArmyShop::UnitList* Dailyrun_GestionBoutique::Chefs(int puissance, int race) const {
-    if (puissance == 2 && race == kOrcs) return &Chefs_Orcs_Sup;
-    if (puissance == 1 && race == kOrcs) return &Chefs_Orcs_Inf;
-    if (puissance == 2 && race == kHumains) return &Chefs_Humains_Sup;
-    if (puissance == 1 && race == kHumains) return &Chefs_Humains_Inf;
+const ArmyShop::UnitList* Dailyrun_GestionBoutique::ChefsPour(int puissance, int race, const UnitList& humainsInf,
+                                                             const UnitList& humainsSup, const UnitList& orcsInf,
+                                                             const UnitList& orcsSup) {
+    if (puissance == 2 && race == kOrcs) return &orcsSup;
+    if (puissance == 1 && race == kOrcs) return &orcsInf;
+    if (puissance == 2 && race == kHumains) return &humainsSup;
+    if (puissance == 1 && race == kHumains) return &humainsInf;
     return nullptr;
+}
+
+const ArmyShop::UnitList* Dailyrun_GestionBoutique::Chefs(int puissance, int race) const {
+    return ChefsPour(puissance, race, Chefs_Humains_Inf, Chefs_Humains_Sup, Chefs_Orcs_Inf, Chefs_Orcs_Sup);
 }
 
 void Dailyrun_GestionBoutique::AddChef(const UnitList* chefs, int n, UnitList& into) {

@@ -42,6 +42,11 @@ class Dailyrun_GestionBoutique : public ArmyShop {
 
     static void Register();
 
+    // The leaders of humans and orcs by (strength, race) among the four lists; null for other races. The
+    // challenge screen names the same leader as the shop.
+    static const UnitList* ChefsPour(int puissance, int race, const UnitList& humainsInf, const UnitList& humainsSup,
+                                     const UnitList& orcsInf, const UnitList& orcsSup);
+
   protected:
     void RaiseResetPrix(int budget) override { onResetPrixE.Raise(budget); }
     bool ResetPrixListened() const override { return onResetPrixE.HasSubscribers(); }
@@ -50,6 +55,7 @@ class Dailyrun_GestionBoutique : public ArmyShop {
     void BuildEnemyArmy() override;
     std::string BattleScene() const override;
     std::string CancelScene() const override { return "Dailyrun_Parametres"; }
+
 
   private:
     // The offer by (strength, race); null for a pair without one.

@@ -7,6 +7,7 @@
 #include "modes/UICampaign.h"
 #include "modes/UICampaignUnit.h"
 #include "modes/UICampaignUnitStats.h"
+#include "modes/daily/DailyComponents.h"
 #include "platform/ComponentRegistry.h"
 
 namespace norvane {
@@ -21,6 +22,7 @@ void RegisterModesComponents() {
     ArmyShop::RegisterFrame(shop);
     Dailyrun_GestionBoutique::Register();
     Campaign::Register();
+    RegisterDailyComponents();
     using U = UICampaignUnit;
     engine::ComponentRegistry::Register<U>("UICampaignUnit")
         .Field("Budget", &U::Budget)

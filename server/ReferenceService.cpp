@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Url.h"
+#include "server/DailyChallenges.h"
 
 namespace norvane::service {
 namespace {
@@ -71,7 +72,7 @@ void Text(httplib::Response& res, const std::string& body, int status = 200) {
 
 }  // namespace
 
-ReferenceService::ReferenceService() = default;
+ReferenceService::ReferenceService() { DailyChallenges::AddEndpoints(*this); }
 
 ReferenceService::~ReferenceService() { Stop(); }
 

@@ -2,6 +2,7 @@
 
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/Localisation.h"
+#include "modes/daily/Dailyrun_RequeteDB.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/services/GameServices.h"
@@ -65,7 +66,8 @@ void Norvane_GameServices_UI::SignedIn() {
         b->object()->SetActive(true);
         b->SetInteractable(true);
     }
-    if (engine::Button* d = Button_Dailyrun.get()) d->SetInteractable(true);
+    // Still locked while the menu downloads today's record.
+    if (engine::Button* d = Button_Dailyrun.get()) d->SetInteractable(!Dailyrun_RequeteDB::TelechargementDuJourEnCours());
     try_to_connect = false;
     Norvane_GameServices::Norvane_GameServices_GetPlayerName();
     const engine::GameServices::LocalPlayer player = engine::GameServices::Local();
@@ -103,7 +105,8 @@ void Norvane_GameServices_UI::_Check_GameServices_Update(const std::string& mess
         SignedOut();
         // A failed sign-in leaves nothing pending: the daily challenge is usable again.
         if (message != "disconnected")
-            if (engine::Button* d = Button_Dailyrun.get()) d->SetInteractable(true);
+            if (engine::Button* d = Button_Dailyrun.get())
+                d->SetInteractable(!Dailyrun_RequeteDB::TelechargementDuJourEnCours());
     }
     Invoke(&Norvane_GameServices_UI::Tentative_Reco, 2.0);
 }

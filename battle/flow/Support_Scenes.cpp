@@ -49,8 +49,9 @@ std::string Support_Scenes::GetMaVignetteCendor(int lvl) const {
 int Support_Scenes::GetDailyrunGrade(int Medailles) {
     const int g =
         SolidPlayerPrefs::GetInt("Dailyrun_grade" + SolidPlayerPrefs::GetString("PlayerUniqueID", ""), 0);
-    if (g + 1 > Medailles || g >= 7) return 0;
-    return std::min(g + 1, 6);
+    // Grade 6 is the last: no promotion from it, so crowns beyond it are never taken for nothing.
+    if (g + 1 > Medailles || g >= 6) return 0;
+    return g + 1;
 }
 
 }  // namespace norvane

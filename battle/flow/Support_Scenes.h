@@ -33,8 +33,8 @@ class Support_Scenes : public engine::Component {
     // The frame of hero level lvl (1 for the first); "" with a log line for a level the scene has no frame
     // for.
     std::string GetMaVignetteCendor(int lvl) const;
-    // The grade the player reaches with Medailles medals: one above the stored grade, at most 6; 0 when the
-    // medals do not reach it or the stored grade is 7 or more.
+    // The grade the player reaches with Medailles medals: one above the stored grade; 0 when the medals do not
+    // reach it or the stored grade is already the last, 6, or more.
     static int GetDailyrunGrade(int Medailles);
 };
 

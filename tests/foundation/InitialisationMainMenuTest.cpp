@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <string>
 
 #include "app/GameComponents.h"
@@ -8,7 +10,7 @@
 #include "foundation/InitialisationMainMenu.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
-#include "modes/Dailyrun_RequeteDB.h"
+#include "modes/daily/Dailyrun_RequeteDB.h"
 #include "platform/Animator.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "services/Norvane_GameServices_UI.h"
 #include "support/ScopedUserData.h"
+#include "support/ServiceFixture.h"
 
 namespace norvane {
 namespace {
@@ -53,8 +56,11 @@ class InitialisationMainMenuTest : public ::testing::Test {
         SolidPlayerPrefs::SetString("Langue", key);
         Localisation::ChargementLangue();
     }
+    // The menu without its record client, whose events these cases raise themselves.
     InitialisationMainMenu* Menu() {
         if (!engine_.scenes().LoadNow("MainMenu")) return nullptr;
+        if (engine::SceneObject* client = engine::SceneObject::Find("Dailyrun_RequeteDB"))
+            engine::DestroyImmediate(client);
         engine_.Step(1.0 / 60.0);
         return engine::FindObjectOfType<InitialisationMainMenu>();
     }
@@ -76,23 +82,24 @@ TEST_F(InitialisationMainMenuTest, TheMenuOpensWithTheVersionAndTheConnectingBan
 
 TEST_F(InitialisationMainMenuTest, TheLaunchSceneOpensTheMenu) {
     ASSERT_TRUE(engine_.scenes().LoadNow("_SplashMobile"));
-    for (int i = 0; i < 3; ++i) engine_.Step(1.0 / 60.0);
+    // Up to the menu's first frame: the download of today's record it starts there answers on the next.
+    InitialisationMainMenu* menu = nullptr;
+    for (int i = 0; i < 5 && !(menu && !menu->Text_Version->text.empty()); ++i) {
+        engine_.Step(1.0 / 60.0);
+        menu = engine::FindObjectOfType<InitialisationMainMenu>();
+    }
     ASSERT_EQ(engine_.scenes().active(), "MainMenu");
-    InitialisationMainMenu* menu = engine::FindObjectOfType<InitialisationMainMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->Text_Version->text, "v" + engine::Device::Version());
     EXPECT_EQ(menu->Text_AnnonceSpeciale->text, T(1281));
 }
 
-TEST_F(InitialisationMainMenuTest, TheDailyButtonAsksForTheChallengeScreenAndTheMenuStaysWhileItIsMissing) {
+TEST_F(InitialisationMainMenuTest, TheDailyButtonOpensTheChallengeScreen) {
     ASSERT_NE(Menu(), nullptr);
-    engine::LogCapture cap;
     engine::Button* button = engine::FindObjectOfType<InitialisationMainMenu>()->Button_Dailyrun.get();
     button->Press();
     engine_.Step(1.0 / 60.0);
-    EXPECT_TRUE(cap.ContainsPart("Dailyrun_Parametres"));
-    EXPECT_EQ(engine_.scenes().active(), "MainMenu");
-    EXPECT_NE(engine::FindObjectOfType<InitialisationMainMenu>(), nullptr);
+    EXPECT_EQ(engine_.scenes().active(), "Dailyrun_Parametres");
 }
 
 TEST_F(InitialisationMainMenuTest, TheLeftoverSkirmishSettingsAreDestroyed) {
@@ -293,6 +300,41 @@ TEST_F(InitialisationMainMenuTest, AShellWithoutItsReferencesRebuildsWithoutHarm
     bare->OnConnexionImpossible();
     bare->SetUpDailyRunBlock();
     EXPECT_EQ(SolidPlayerPrefs::GetInt("defi_du_jour", -1), 0);
+}
+
+// Leaving the menu while today's record downloads would leave the challenge screen an older record as today's.
+TEST_F(InitialisationMainMenuTest, TheDailyButtonWaitsForThisVisitsDownloadOfTodaysRecord) {
+    const struct {
+        const char* name;
+        service::ScriptedReply reply;
+        bool loaded;
+    } cases[] = {{"the record", testing_support::Reply(200, "saison|3|numero_bataille|2|total_bataille|30", 0.3), true},
+                 {"a failure", testing_support::Reply(200, "ERROR", 0.3), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ServiceFixture service;
+        service.hooks().Script("/dailyrun/index.php", c.reply);
+        ASSERT_TRUE(engine_.scenes().LoadNow("MainMenu"));
+        engine_.Step(1.0 / 60.0);
+        InitialisationMainMenu* m = engine::FindObjectOfType<InitialisationMainMenu>();
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(m->Button_Dailyrun->interactable());
+        // Another rebuild meanwhile (a sign-in, a language change, the connection panel's check) keeps it locked.
+        engine::GameServices::SignInLocal();
+        Norvane_GameServices_UI::OnPlayerConnectedE.Raise();
+        EXPECT_FALSE(m->Button_Dailyrun->interactable());
+        if (auto* panel = engine::FindObjectOfType<Norvane_GameServices_UI>()) panel->_Check_GameServices_Update("connected");
+        EXPECT_FALSE(m->Button_Dailyrun->interactable());
+        for (int i = 0; i < 600 && Dailyrun_RequeteDB::TelechargementDuJourEnCours(); ++i) {
+            engine_.Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        engine_.Step(1.0 / 60.0);
+        EXPECT_TRUE(m->Button_Dailyrun->interactable());
+        EXPECT_EQ(SolidPlayerPrefs::GetInt("defi_du_jour", 0), c.loaded ? 2 : 0);
+        engine::GameServices::SignOutLocal();
+        SolidPlayerPrefs::DeleteAll();
+    }
 }
 
 }  // namespace

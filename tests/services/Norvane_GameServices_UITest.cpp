@@ -36,6 +36,9 @@ class PanelTest : public ::testing::Test {
     }
     Norvane_GameServices_UI* Menu() {
         if (!engine_.scenes().LoadNow("MainMenu")) return nullptr;
+        // Without the record client: today's download keeps the daily button locked on its own.
+        if (engine::SceneObject* client = engine::SceneObject::Find("Dailyrun_RequeteDB"))
+            engine::DestroyImmediate(client);
         Norvane_GameServices_UI::OnPlayerConnectedE.Add(probes_.Get(), [this] { ++connectedEvents; });
         engine_.Step(1.0 / 60.0);
         return engine::FindObjectOfType<Norvane_GameServices_UI>();

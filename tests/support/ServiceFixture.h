@@ -10,11 +10,22 @@
 
 namespace testing_support {
 
+// A scripted reply of the service: a status, a body, and the delay before it answers.
+inline norvane::service::ScriptedReply Reply(int status, std::string body, double delaySeconds = 0) {
+    norvane::service::ScriptedReply r;
+    r.status = status;
+    r.body = std::move(body);
+    r.delaySeconds = delaySeconds;
+    return r;
+}
+
 class ServiceFixture {
   public:
-    explicit ServiceFixture(double timeoutSeconds = 2.0, std::filesystem::path dataDir = {}) {
+    // `today` ("YYYY-MM-DD") fixes the daily endpoints' date.
+    explicit ServiceFixture(double timeoutSeconds = 2.0, std::filesystem::path dataDir = {}, std::string today = {}) {
         norvane::service::ReferenceService::Options o;
         o.dataDir = dataDir.empty() ? dir_.path() : dataDir;
+        o.today = std::move(today);
         o.testHooks = true;
         started_ = service_.Start(o);
         EXPECT_TRUE(started_) << "the reference service did not start";

@@ -44,7 +44,7 @@ class Support_ScenesTest : public ::testing::Test {
     float listener_;
 };
 
-TEST_F(Support_ScenesTest, GradeIsOneAboveTheStoredGradeWhenTheMedalsReachIt) {
+TEST_F(Support_ScenesTest, GradeIsOneAboveTheStoredGradeWhenTheMedalsReachItAndNoneAboveTheLast) {
     const struct {
         std::optional<int> stored;
         int medals;
@@ -53,7 +53,7 @@ TEST_F(Support_ScenesTest, GradeIsOneAboveTheStoredGradeWhenTheMedalsReachIt) {
                  {2, 2, 0},
                  {2, 9, 3},
                  {5, 6, 6},
-                 {6, 9, 6},
+                 {6, 9, 0},
                  {6, 6, 0},
                  {7, 99, 0},
                  {9, 99, 0},
