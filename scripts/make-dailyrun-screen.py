@@ -300,8 +300,8 @@ canvas = obj("Canvas", [{"type": "Canvas", "fields": {"referenceResolution": [12
 
 # Orcs and humans: the daily shop's leaders, in the shop's order.
 CHEFS = {
-    "Chefs_Humains_Inf": ["Units/HighPriestess", "Units/ChefHumain"],
-    "Chefs_Humains_Sup": ["Units/HeroCendor", "Units/HighPriestess", "Units/ChefHumain"],
+    "Chefs_Humains_Inf": ["Units/HighPriestess", "Units/NorvaneGuard"],
+    "Chefs_Humains_Sup": ["Units/HeroCendor", "Units/HighPriestess", "Units/NorvaneGuard"],
     "Chefs_Orcs_Inf": ["Units/ChefOrc", "Units/Troll"],
     "Chefs_Orcs_Sup": ["Units/ChefOrcElite", "Units/Troll", "Units/ChefOrc"],
 }

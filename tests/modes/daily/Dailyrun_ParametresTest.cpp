@@ -129,7 +129,7 @@ TEST_F(Dailyrun_ParametresTest, EachRecordShowsItsBlocksTextsIconsAndRuleRows) {
     Dailyrun_Parametres* s = Screen();
     ASSERT_NE(s, nullptr);
     const auto& R = s->icones_Regles;
-    const std::string chef = T(UnitPrototypeName("Units/ChefHumain"));
+    const std::string chef = T(UnitPrototypeName("Units/NorvaneGuard"));
     std::vector<Case> cases;
     {
         Case c{"today with every rule, both multipliers", Plain(), "english", "03/31/2026", true, false, "X2",
