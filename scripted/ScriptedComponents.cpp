@@ -12,7 +12,6 @@
 #include "scripted/BattleTestScript.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
-#include "scripted/Tutorial_script.h"
 #include "scripted/battles/Bataille_test_script.h"
 #include "scripted/tutorial/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
@@ -27,6 +26,8 @@
 #include "scripted/props/lookyHere.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
 #include "scripted/battles/Campagne1_Bataille_2_script.h"
+#include "scripted/battles/Campagne1_Bataille_8_script.h"
+#include "units/Machines_De_Guerre.h"
 #include "scripted/props/CameraHelpers.h"
 #include "scripted/props/ScenicProps.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
@@ -196,6 +197,41 @@ void RegisterScriptedComponents() {
         .Field("SonFin", &B1::SonFin);
     using B2 = Campagne1_Bataille_2_script;
     RegisterHistoire<B2>("Campagne1_Bataille_2_script").Field("MonEclaireur", &B2::MonEclaireur);
+    using B8 = Campagne1_Bataille_8_script;
+    RegisterHistoire<B8>("Campagne1_Bataille_8_script")
+        .Field("TourPremierGobExplosif", &B8::TourPremierGobExplosif)
+        .Field("TourExplosionSecondeBarricade", &B8::TourExplosionSecondeBarricade)
+        .Field("TourExplosionTroisiemeBarricade", &B8::TourExplosionTroisiemeBarricade)
+        .Field("DensiteEnnemisBarricade1", &B8::DensiteEnnemisBarricade1)
+        .Field("DensiteEnnemisBarricade2", &B8::DensiteEnnemisBarricade2)
+        .Field("DensiteEnnemisBarricade3", &B8::DensiteEnnemisBarricade3)
+        .Field("barricade1", &B8::barricade1)
+        .Field("barricade2", &B8::barricade2)
+        .Field("barricade3", &B8::barricade3)
+        .Field("Explobarricade1", &B8::Explobarricade1)
+        .Field("Explobarricade2", &B8::Explobarricade2)
+        .Field("Explobarricade3", &B8::Explobarricade3)
+        .Field("barricade1Detruite", &B8::barricade1Detruite)
+        .Field("barricade2Detruite", &B8::barricade2Detruite)
+        .Field("barricade3Detruite", &B8::barricade3Detruite)
+        .Field("SonExploGob", &B8::SonExploGob)
+        .Field("TileIntro", &B8::TileIntro)
+        .Field("TileSecondeBarricade", &B8::TileSecondeBarricade)
+        .Field("TileTroisiemeBarricade", &B8::TileTroisiemeBarricade)
+        .Field("SpawnTilesBarricade1", &B8::SpawnTilesBarricade1)
+        .Field("SpawnTilesBarricade2", &B8::SpawnTilesBarricade2)
+        .Field("SpawnTilesBarricade3", &B8::SpawnTilesBarricade3)
+        .Field("SpawnTilesCitadelle", &B8::SpawnTilesCitadelle)
+        .Field("OrcCC", &B8::OrcCC)
+        .Field("OrcDist", &B8::OrcDist)
+        .Field("Gob", &B8::Gob)
+        .Field("GobExplo", &B8::GobExplo)
+        .Field("Patrouilleur", &B8::Patrouilleur)
+        .Field("Guarde", &B8::Guarde)
+        .Field("MaMachine", &B8::MaMachine)
+        .Field("HexSortie", &B8::HexSortie)
+        .Field("TilesSortie", &B8::TilesSortie)
+        .Field("SonSortie", &B8::SonSortie);
     ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
         .Field("Duree", &AutoShakeCamera::Duree)
         .Field("Delay", &AutoShakeCamera::Delay);

@@ -1,26 +1,30 @@
 #!/usr/bin/env python3
-"""Writes the scenes of story battles 1 and 2 (data/scenes/Campagne1_Bataille_1.json and _2.json): the
-battle kit of battle 12's scene on an 18 x 14 hex board, placed armies, tiles, presentation objects,
-dialogue lines and scenery. Run it again after changing the layouts below."""
+"""Writes the scenes of story battles 1, 2, 8, 9 and 10 (data/scenes/Campagne1_Bataille_<N>.json): the
+battle kit of battle 12's scene on a hex board of each battle's size, placed armies, tiles, presentation
+objects, dialogue lines and scenery. Run it again after changing the layouts below."""
+import collections
 import copy
 import json
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENES = os.path.join(ROOT, "data", "scenes")
-W, H = 18, 14
 XS, ZS = 0.75, 0.866025
+# A board's columns, rows and tile size; battles 1 and 2 share the first.
+Grid = collections.namedtuple("Grid", "w h s")
+G1 = Grid(18, 14, 1.0)
+W, H = G1.w, G1.h
 
 
-def tile_rows(c):
+def tile_rows(c, g=G1):
     # Even columns hold rows 0 to H-1, odd ones 1 to H-1, half a row up.
-    return range(0, H) if c % 2 == 0 else range(1, H)
+    return range(0, g.h) if c % 2 == 0 else range(1, g.h)
 
 
-def tile_pos(c, r):
-    x = (c - W / 2 + 0.5) * XS
+def tile_pos(c, r, g=G1):
+    x = (c - g.w / 2 + 0.5) * XS * g.s
     k = r if c % 2 == 0 else r - 1
-    z = (k - H / 2 + (1.0 if c % 2 == 0 else 1.5)) * ZS
+    z = (k - g.h / 2 + (1.0 if c % 2 == 0 else 1.5)) * ZS * g.s
     return [round(x, 5), 0, round(z, 5)]
 
 
@@ -38,23 +42,29 @@ def tile_path(c, r):
     return "Vyrn_HexGrid/HexGrid/Tile_%dx%d" % (c, r)
 
 
-def board(blocked, extra=None):
+def board(blocked, extra=None, g=G1, off=()):
     tiles = []
-    for c in range(W):
-        for r in tile_rows(c):
+    for c in range(g.w):
+        for r in tile_rows(c, g):
             x, y, z = cube(c, r)
             fields = {"type": 0, "x": x, "y": y, "z": z}
             if (c, r) in blocked:
                 fields["walkable"] = False
-            tiles.append({"name": "Tile_%dx%d" % (c, r), "template": "ScenePrefab/HexTile", "layer": 28,
-                          "position": tile_pos(c, r), "rotation": [-90, 0, 0],
-                          "components": [{"type": "Tile", "fields": fields}]})
+            tile = {"name": "Tile_%dx%d" % (c, r), "template": "ScenePrefab/HexTile", "layer": 28,
+                    "position": tile_pos(c, r, g), "rotation": [-90, 0, 0],
+                    "components": [{"type": "Tile", "fields": fields}]}
+            if g.s != 1.0:
+                tile["scale"] = [g.s, g.s, g.s]
+            # Switched off at load: hidden and unwalkable until a script lights it.
+            if (c, r) in off:
+                tile["active"] = False
+            tiles.append(tile)
     return {"name": "HexGrid", "layer": 28,
             "components": [{"type": "BoxCollider", "fields": {"size": [5000, 0, 5000]}}], "children": tiles}
 
 
-def unit(name, template, at, yaw=0, fields=None):
-    o = {"name": name, "template": template, "position": tile_pos(*at), "rotation": [0, yaw, 0]}
+def unit(name, template, at, yaw=0, fields=None, g=G1):
+    o = {"name": name, "template": template, "position": tile_pos(*at, g=g), "rotation": [0, yaw, 0]}
     if fields:
         o["components"] = [{"type": "Unit", "fields": fields}]
     return o
@@ -71,7 +81,7 @@ def shape(name, pos, size, material, shape_name="Box", rot=(0, 0, 0), components
     return o
 
 
-def kit(base, scene_name, fog):
+def kit(base, scene_name, fog, g=G1):
     objs = {o["name"]: copy.deepcopy(o) for o in base["objects"]}
     rig = objs["CameraRig"]
     rig["children"][0]["components"][0]["fields"]["fieldOfView"] = 36
@@ -80,8 +90,10 @@ def kit(base, scene_name, fog):
     gc["enableFogOfWar"] = fog
     grid = objs["Vyrn_HexGrid"]
     gm = grid["children"][0]
-    gm["components"][0]["fields"]["width"] = W
-    gm["components"][0]["fields"]["length"] = H
+    gm["components"][0]["fields"]["width"] = g.w
+    gm["components"][0]["fields"]["length"] = g.h
+    if g.s != 1.0:
+        gm["components"][0]["fields"]["tileSize"] = g.s
     order = ["CameraRig", "GameControl", "DamageTable", "AudioManager", "VisualEffectManager",
              "ObjectPoolManager", "TurnControl", "FactionManager", "EffectTracker", "PerkManager",
              "AbilityManagerUnit", "AbilityManagerFaction", "AIManager"]
@@ -233,10 +245,133 @@ def bataille2(base):
                                   scenery, grid]}
 
 
+def path(name, points):
+    return {"name": name, "components": [{"type": "TweenPath", "fields": {"points": [list(q) for q in points]}}]}
+
+
+def fire(name, pos, color, size=0.4, active=False):
+    return shape(name, pos, (0.1, 0.1, 0.1), "Materials/EffetVoyage", "Sphere", active=active,
+                 components=[{"type": "ParticleSystem", "fields": {"duration": 2.0, "lifetime": 1.0, "loop": True,
+                                                                   "emissionRate": 60, "startColor": color,
+                                                                   "startSize": size}}])
+
+
+def war_machine(test_scene):
+    # The banner button of the test battle's canvas, with no machine until a script gives one.
+    def find(o):
+        if o.get("name") == "Machines_De_Guerre":
+            return o
+        for ch in o.get("children", []):
+            r = find(ch)
+            if r:
+                return r
+    for o in test_scene["objects"]:
+        m = find(o)
+        if m:
+            m = copy.deepcopy(m)
+            for c in m["components"]:
+                if c["type"] == "Machines_De_Guerre":
+                    c["fields"]["MaMachine"] = 0
+            return m
+    raise SystemExit("no Machines_De_Guerre in the test battle")
+
+
+GARDE, ORAK, ECLAIREUR2, MAGE = "Gen/Circle/5070B0", "Gen/Circle/40A040", "Gen/Circle/C0A060", "Gen/Circle/8050C0"
+G8 = Grid(20, 20, 1.0)
+
+
+def bataille8(base, test_scene):
+    g = G8
+    objects, gm = kit(base, "Campagne1_Bataille_8", False, g)
+    p = lambda c, r: tile_pos(c, r, g)
+    breaches = [
+        # Tiles behind each barricade, the gap the attackers run through and where they come from.
+        ([(9, 19), (10, 19), (10, 18), (9, 18), (8, 18), (11, 18)], (0.0, 0, 9.7), (0.0, 0, 13.0)),
+        ([(19, 10), (19, 11), (18, 10), (18, 11), (19, 9)], (8.1, 0, 0.6), (11.5, 0, 0.6)),
+        ([(0, 10), (0, 11), (1, 10), (1, 11), (0, 9)], (-8.1, 0, 0.6), (-11.5, 0, 0.6)),
+    ]
+    citadel = [(8, 2), (9, 2), (10, 2), (11, 2), (9, 3)]
+    exits = [(8, 0), (9, 1), (10, 0)]
+    houses = [(4, 4), (5, 4), (4, 5), (15, 4), (14, 4), (15, 5), (4, 14), (5, 14), (4, 15), (15, 14), (14, 14),
+              (15, 15), (12, 9), (7, 10), (6, 1), (13, 1)]
+    crates = [(9, 15), (13, 11), (6, 12), (16, 8)]
+    player = [unit("Cendor", "Units/HeroCendor_Niveau6", (9, 6), g=g),
+              unit("Pretresse", "Units/HighPriestess", (10, 5), g=g),
+              unit("Milicien1", "Units/Militiaman", (8, 7), g=g), unit("Milicien2", "Units/Militiaman", (11, 7), g=g),
+              unit("Archer1", "Units/Bowman", (9, 5), g=g), unit("Archer2", "Units/Bowman", (10, 4), g=g),
+              unit("Cavalier", "Units/Horseman", (12, 6), g=g)]
+    computer = [unit("Escarmoucheur", "Units/SkirmisherOrc", (9, 13), 180, g=g),
+                unit("Gobelin", "Units/GoblinFootsoldier", (10, 13), 180, g=g),
+                unit("Lancier", "Units/LancerOrc", (11, 13), 180, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    paths = []
+    for b, (tiles, gap, far) in enumerate(breaches):
+        for i, t in enumerate(tiles):
+            paths.append(path("Pathbarricade%d_%d" % (b + 1, i), [far, gap, p(*t)]))
+    barricades = []
+    for b, (_, gap, _) in enumerate(breaches):
+        turn = [0, 90, 90][b]
+        barricades += [
+            shape("barricade%d" % (b + 1), (gap[0], 0.6, gap[2]), (2.2, 1.2, 0.4), "Materials/Obstacle_Bois",
+                  rot=(0, turn, 0), children=[shape("Pieux", (0, 0.7, 0), (2.0, 0.3, 0.2), "Materials/Obstacle_Tronc",
+                                                    "Token")]),
+            shape("barricade%dDetruite" % (b + 1), (gap[0], 0.15, gap[2]), (2.4, 0.3, 0.9), "Materials/Obstacle_Caillou",
+                  "Token", rot=(0, turn, 0), active=False),
+            fire("Explobarricade%d" % (b + 1), (gap[0], 0.5, gap[2]), "#FF8A20", 0.7)]
+    walls = [shape("MurNord", (-4.6, 1.0, 9.7), (7.6, 2.0, 0.5), "Materials/Obstacle_Mur"),
+             shape("MurNord2", (4.6, 1.0, 9.7), (7.6, 2.0, 0.5), "Materials/Obstacle_Mur"),
+             shape("MurEst", (8.1, 1.0, 5.6), (0.5, 2.0, 8.2), "Materials/Obstacle_Mur"),
+             shape("MurEst2", (8.1, 1.0, -4.6), (0.5, 2.0, 8.4), "Materials/Obstacle_Mur"),
+             shape("MurOuest", (-8.1, 1.0, 5.6), (0.5, 2.0, 8.2), "Materials/Obstacle_Mur"),
+             shape("MurOuest2", (-8.1, 1.0, -4.6), (0.5, 2.0, 8.4), "Materials/Obstacle_Mur")]
+    town = [shape("Maison%d" % i, (p(*t)[0], 0.5, p(*t)[2]), (0.7, 1.0, 0.7), "Materials/Obstacle_Maison",
+                  children=[shape("Toit", (0, 0.7, 0), (0.8, 0.4, 0.8), "Materials/Obstacle_Toit", "Token")])
+            for i, t in enumerate(houses)]
+    keep = shape("Citadelle", (0, 2.0, -9.6), (5.0, 4.0, 1.6), "Materials/Obstacle_Pierre", children=[
+        shape("Donjon", (0, 2.6, 0), (1.6, 1.4, 1.4), "Materials/Obstacle_Pierre", "Token"),
+        shape("Porte", (0, -1.3, 0.85), (1.2, 1.4, 0.1), "Materials/Obstacle_Bois")])
+    scenery = {"name": "Ville", "children": walls + town + [keep] + [
+        {"name": "Caisses", "children": [
+            shape("Caisse%d" % i, p(*c), (0.6, 0.6, 0.6), "Materials/HexTile_Unwalkable",
+                  components=[{"type": "CaisseDestructible"}]) for i, c in enumerate(crates)]}]}
+    sortie = {"name": "HexSortie", "active": False, "children": [
+        shape("Sortie%d" % i, (p(*t)[0], 0.05, p(*t)[2]), (0.9, 0.9, 0.9), "Materials/Selectron", "HexTile",
+              rot=(-90, 0, 0)) for i, t in enumerate(exits)]}
+    lignes = lines(list(range(860, 869)),
+                   [CENDOR, PRETRESSE, PRETRESSE, CENDOR, GARDE, CENDOR, CENDOR, PRETRESSE, CENDOR],
+                   [None, None, None, None, (9, 16), None, (17, 10), None, None])
+    grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
+        {"type": "SupportBatailles", "fields": dict(lignes, TextAdvisor=[229, 230, 232], SpritesAdvisor=["", "", ""])},
+        {"type": "Campagne1_Bataille_8_script", "fields": {
+            "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse",
+            "TourPremierGobExplosif": 2, "TourExplosionSecondeBarricade": 4, "TourExplosionTroisiemeBarricade": 6,
+            "DensiteEnnemisBarricade1": 4, "DensiteEnnemisBarricade2": 3, "DensiteEnnemisBarricade3": 3,
+            **{"barricade%d" % b: "Barricades/barricade%d" % b for b in (1, 2, 3)},
+            **{"Explobarricade%d" % b: "Barricades/Explobarricade%d" % b for b in (1, 2, 3)},
+            **{"barricade%dDetruite" % b: "Barricades/barricade%dDetruite" % b for b in (1, 2, 3)},
+            "SonExploGob": "Battle/GobExplo", "SonSortie": "Battle/SonSortie",
+            "TileIntro": tile_path(9, 16), "TileSecondeBarricade": tile_path(17, 10),
+            "TileTroisiemeBarricade": tile_path(2, 10),
+            **{"SpawnTilesBarricade%d" % (b + 1): [tile_path(*t) for t in breaches[b][0]] for b in range(3)},
+            "SpawnTilesCitadelle": [tile_path(*t) for t in citadel],
+            "OrcCC": "Units/SkirmisherOrc", "OrcDist": "Units/LancerOrc", "Gob": "Units/GoblinFootsoldier",
+            "GobExplo": "Units/ExplosiveGoblin", "Patrouilleur": "Units/Patroller", "Guarde": "Units/NorvaneGuard",
+            "MaMachine": "Vyrn_HexGrid/UIObject/MainCanvas/Machines_De_Guerre",
+            "HexSortie": "HexSortie", "TilesSortie": [tile_path(*t) for t in exits]}}],
+        "children": [gm, board(set(houses) | set(crates), g=g), canvas_overrides([war_machine(test_scene)])]}
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  scenery, {"name": "Barricades", "children": barricades},
+                                  {"name": "Chemins", "children": paths}, sortie, grid]}
+
+
 def main():
     with open(os.path.join(SCENES, "Campagne1_Bataille_12.json")) as f:
         base = json.load(f)
-    for name, build in (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2)):
+    with open(os.path.join(SCENES, "Bataille_Test.json")) as f:
+        test_scene = json.load(f)
+    builds = (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
+              ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)))
+    for name, build in builds:
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(base), f, indent=1)
             f.write("\n")
