@@ -27,6 +27,8 @@
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
 #include "scripted/battles/Campagne1_Bataille_2_script.h"
 #include "scripted/battles/Campagne1_Bataille_8_script.h"
+#include "scripted/battles/Campagne1_Bataille_9_script.h"
+#include "scripted/props/ScriptPorteB9.h"
 #include "units/Machines_De_Guerre.h"
 #include "scripted/props/CameraHelpers.h"
 #include "scripted/props/ScenicProps.h"
@@ -232,6 +234,31 @@ void RegisterScriptedComponents() {
         .Field("HexSortie", &B8::HexSortie)
         .Field("TilesSortie", &B8::TilesSortie)
         .Field("SonSortie", &B8::SonSortie);
+    using B9 = Campagne1_Bataille_9_script;
+    RegisterHistoire<B9>("Campagne1_Bataille_9_script")
+        .Field("MaPorteAnimee", &B9::MaPorteAnimee)
+        .Field("Vague1", &B9::Vague1)
+        .Field("MonSoigneurOrc", &B9::MonSoigneurOrc)
+        .Field("MonLancierOrc", &B9::MonLancierOrc)
+        .Field("MonJavelinierOrc", &B9::MonJavelinierOrc)
+        .Field("MonSoigneurBoss", &B9::MonSoigneurBoss)
+        .Field("DestinationGauche", &B9::DestinationGauche)
+        .Field("DestinationCentre", &B9::DestinationCentre)
+        .Field("AnimationNomBoss", &B9::AnimationNomBoss)
+        .Field("MaBossMusique", &B9::MaBossMusique)
+        .Field("SonFin", &B9::SonFin)
+        .Field("MonPatrouilleur", &B9::MonPatrouilleur)
+        .Field("TilePatrouilleur", &B9::TilePatrouilleur)
+        .Field("MonShake", &B9::MonShake)
+        .Field("MonBossExplo", &B9::MonBossExplo);
+    ComponentRegistry::Register<ScriptPorteB9>("ScriptPorteB9")
+        .Field("FumeeChoc", &ScriptPorteB9::FumeeChoc)
+        .Field("SonChoc", &ScriptPorteB9::SonChoc)
+        .Field("FumeeOuverture", &ScriptPorteB9::FumeeOuverture)
+        .Field("SonOuverture", &ScriptPorteB9::SonOuverture)
+        .Field("FactionManager", &ScriptPorteB9::FactionManager)
+        .Method("Choc", &ScriptPorteB9::Choc)
+        .Method("Ouverture", &ScriptPorteB9::Ouverture);
     ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
         .Field("Duree", &AutoShakeCamera::Duree)
         .Field("Delay", &AutoShakeCamera::Delay);

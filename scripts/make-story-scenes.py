@@ -123,6 +123,22 @@ def canvas_overrides(extra):
         {"name": "EcranNoir", "active": True}] + extra}]}
 
 
+def boss_title(name_slot, title_slot):
+    # The boss's name over his title, hidden until his arrival shows it.
+    return {"name": "AnimationNomBoss", "active": False,
+            "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.62], "anchorMax": [0.5, 0.62],
+                                                                "sizeDelta": [700, 160]}}],
+            "children": [
+                {"name": "Nom", "components": [
+                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0.45], "anchorMax": [1, 1]}},
+                    {"type": "Text", "fields": {"fontSize": 64, "alignment": 4, "color": "#E04030"}},
+                    {"type": "UItexteImmediat", "fields": {"RefTexte": name_slot}}]},
+                {"name": "Titre", "components": [
+                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.45]}},
+                    {"type": "Text", "fields": {"fontSize": 34, "alignment": 4, "color": "#F0E0C0"}},
+                    {"type": "UItexteImmediat", "fields": {"RefTexte": title_slot}}]}]}
+
+
 def bataille1(base):
     objects, gm = kit(base, "Campagne1_Bataille_1", False)
     boss, alt1, alt2 = (16, 7), (15, 6), (15, 8)
@@ -165,18 +181,7 @@ def bataille1(base):
                                                                 "startColor": "#FF7A1F", "startSize": 0.45}}]),
         {"name": "MonShake", "active": False, "components": [{"type": "AutoShakeCamera", "fields": {"Duree": 0.8}}]},
     ]
-    nom_boss = {"name": "AnimationNomBoss", "active": False,
-                "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.62], "anchorMax": [0.5, 0.62],
-                                                                    "sizeDelta": [700, 160]}}],
-                "children": [
-                    {"name": "Nom", "components": [
-                        {"type": "RectTransform", "fields": {"anchorMin": [0, 0.45], "anchorMax": [1, 1]}},
-                        {"type": "Text", "fields": {"fontSize": 64, "alignment": 4, "color": "#E04030"}},
-                        {"type": "UItexteImmediat", "fields": {"RefTexte": 363}}]},
-                    {"name": "Titre", "components": [
-                        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.45]}},
-                        {"type": "Text", "fields": {"fontSize": 34, "alignment": 4, "color": "#F0E0C0"}},
-                        {"type": "UItexteImmediat", "fields": {"RefTexte": 365}}]}]}
+    nom_boss = boss_title(363, 365)
     grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
         {"type": "SupportBatailles", "fields": dict(
             lines(list(range(800, 810)),
@@ -364,13 +369,91 @@ def bataille8(base, test_scene):
                                   {"name": "Chemins", "children": paths}, sortie, grid]}
 
 
+G9 = Grid(20, 18, 3.4)
+
+
+def bataille9(base):
+    # Tiles of 3.4 so that the opening's camera points fall on the heroes' start (11.8, -20.46), the orcs'
+    # side (23.6, 13.6) and the gate (-7, 14).
+    g = G9
+    objects, gm = kit(base, "Campagne1_Bataille_9", False, g)
+    # The player may pan over the whole of the larger board.
+    objects[0]["components"][0]["fields"].update({"minPosX": -25, "maxPosX": 25, "minPosZ": -24, "maxPosZ": 27})
+    p = lambda c, r: tile_pos(c, r, g)
+    orak, scout = (9, 16), (18, 0)
+    wave = [((11, 16), "PathOrc1_11x16"), (orak, "PathOrak_9x16"), ((7, 15), "PathOrc2_7x15"),
+            ((8, 15), "PathOrc4_8x15"), ((7, 16), "PathOrc3_7x16"), ((8, 16), "PathOrc5_8x16")]
+    gate = (-7.0, 0, 14.0)
+    player = [unit("Cendor", "Units/HeroCendor_Niveau5", (14, 1), g=g),
+              unit("Pretresse", "Units/HighPriestess", (13, 1), g=g),
+              unit("Milicien1", "Units/Militiaman", (14, 2), g=g), unit("Milicien2", "Units/Militiaman", (15, 2), g=g),
+              unit("Archer1", "Units/Bowman", (13, 2), g=g), unit("Archer2", "Units/Bowman", (12, 1), g=g),
+              unit("Cavalier", "Units/Horseman", (16, 1), g=g), unit("Mage", "Units/Mage", (15, 1), g=g)]
+    computer = [unit("Escarmoucheur1", "Units/SkirmisherOrc", (17, 12), 180, g=g),
+                unit("Escarmoucheur2", "Units/SkirmisherOrc", (19, 12), 180, g=g),
+                unit("Lancier1", "Units/LancerOrc", (18, 13), 180, g=g),
+                unit("Lancier2", "Units/LancerOrc", (16, 13), 180, g=g),
+                unit("Lanceur", "Units/SkullThrower", (18, 15), 180, g=g),
+                unit("Chaman", "Units/OrcShaman", (17, 14), 180, g=g),
+                unit("Escarmoucheur3", "Units/SkirmisherOrc", (12, 11), 180, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    paths = [path(name, [(p(*t)[0], 0, 33.0), (p(*t)[0], 0, 28.0), p(*t)]) for t, name in wave]
+    paths.append(path("PathPatrouilleur_18x0", [(p(*scout)[0] + 5.0, 0, -28.0), (p(*scout)[0] + 2.0, 0, -25.0),
+                                                 p(*scout)]))
+    rocks = [(3, 5), (4, 5), (9, 8), (10, 8), (15, 7), (5, 11)]
+    scenery = {"name": "Plaine", "children": [
+        shape("Muraille%d" % i, (x, 1.5, 14.6), (w, 3.0, 1.0), "Materials/Obstacle_Mur")
+        for i, (x, w) in enumerate([(-19.0, 14.0), (-0.5, 9.0), (14.5, 12.0)])] + [
+        shape("TourPorte%d" % i, (gate[0] + dx, 2.5, gate[2]), (1.8, 5.0, 1.8), "Materials/Obstacle_Pierre", "Token")
+        for i, dx in enumerate((-3.5, 3.5))] + [
+        shape("Rocher%d" % i, (p(*t)[0], 0.8, p(*t)[2]), (2.2, 1.6, 2.0), "Materials/Obstacle_Rocher", "Sphere")
+        for i, t in enumerate(rocks)]}
+    porte = {"name": "MaPorteAnimee", "position": list(gate), "components": [
+        {"type": "Animator", "fields": {"controller": "Kit/PorteB9"}},
+        {"type": "ScriptPorteB9", "fields": {
+            "FumeeChoc": "Effects/Dust", "SonChoc": "Battle/ChocPorte", "FumeeOuverture": "MaPorteAnimee/Fumee",
+            "SonOuverture": "Battle/OuverturePorte", "FactionManager": "MaPorteAnimee/Torches"}}],
+        "children": [
+            shape("Battant", (0, 2.0, 0), (4.6, 4.0, 0.4), "Materials/Obstacle_Bois"),
+            fire("Fumee", (0, 1.0, -1.0), "#9A9A9A", 1.2),
+            {"name": "Torches", "active": False, "children": [
+                fire("Torche%d" % i, (dx, 3.5, -0.6), "#FFB040", 0.4, True) for i, dx in enumerate((-2.6, 2.6))]}]}
+    vague = {"name": "Vague1", "active": False, "children": [
+        shape("Etendard%d" % i, (gate[0] + dx, 2.5, gate[2] + 4.0), (0.2, 5.0, 0.2), "Materials/Unit_Computer",
+              children=[shape("Drapeau", (0.7, 1.8, 0), (1.4, 1.0, 0.05), "Materials/Unit_Computer")])
+        for i, dx in enumerate((-5.0, 0.0, 5.0))]}
+    presentation = [
+        shape("MonBossExplo", (0, 0, 0), (0.1, 0.1, 0.1), "Materials/EffetVoyage", "Sphere", active=False,
+              components=[{"type": "ParticleSystem", "fields": {"duration": 2.5, "lifetime": 1.2, "emissionRate": 90,
+                                                                "startColor": "#60E040", "startSize": 1.2}}]),
+        {"name": "MonShake", "active": False, "components": [{"type": "AutoShakeCamera", "fields": {"Duree": 0.8}}]},
+    ]
+    slots = [870, 871, 872, 873, 874, 1023, 875, 876, 877, 878]
+    lignes = lines(slots, [CENDOR, ORAK, PRETRESSE, GARDE, CENDOR, PRETRESSE, PRETRESSE, ECLAIREUR2, CENDOR, CENDOR],
+                   [None, None, None, None, None, None, orak, scout, None, None])
+    grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
+        {"type": "SupportBatailles", "fields": dict(lignes, TextAdvisor=[233, 236], SpritesAdvisor=["", ""])},
+        {"type": "Campagne1_Bataille_9_script", "fields": {
+            "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse", "MaPorteAnimee": "MaPorteAnimee",
+            "Vague1": "Vague1", "MonSoigneurOrc": "Units/OrcShaman", "MonLancierOrc": "Units/LancerOrc",
+            "MonJavelinierOrc": "Units/SkullThrower", "MonSoigneurBoss": "Units/Orak",
+            "DestinationGauche": tile_path(5, 8), "DestinationCentre": tile_path(11, 6),
+            "AnimationNomBoss": "Vyrn_HexGrid/UIObject/MainCanvas/AnimationNomBoss",
+            "MaBossMusique": "Battle/MusiqueBoss", "SonFin": "Battle/MusiqueFin", "MonPatrouilleur": "Units/Scout",
+            "TilePatrouilleur": tile_path(*scout), "MonShake": "MonShake", "MonBossExplo": "MonBossExplo"}}],
+        "children": [gm, board({orak, scout} | set(rocks), g=g, off={scout}),
+                     canvas_overrides([boss_title(337, 339)])]}
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  scenery, porte, vague, {"name": "Chemins", "children": paths}] + presentation + [grid]}
+
+
 def main():
     with open(os.path.join(SCENES, "Campagne1_Bataille_12.json")) as f:
         base = json.load(f)
     with open(os.path.join(SCENES, "Bataille_Test.json")) as f:
         test_scene = json.load(f)
     builds = (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
-              ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)))
+              ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)), ("Campagne1_Bataille_9", bataille9))
     for name, build in builds:
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(base), f, indent=1)

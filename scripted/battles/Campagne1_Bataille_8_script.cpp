@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/TweenPath.h"
 #include "platform/ui/Text.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/toolbox/DepartPath.h"
@@ -88,6 +89,11 @@ void Campagne1_Bataille_8_script::VerifierScene() {
         {!TilesSortie.empty(), "TilesSortie"},
     };
     for (const auto& [present, champ] : champs) Verifier(present, champ);
+    for (int b = 0; b < 3; ++b)
+        for (std::size_t i = 0; i < Tuiles(b).size(); ++i) {
+            const std::string chemin = kChemins[b] + std::to_string(i);
+            Verifier(engine::TweenPath::Find(chemin) != nullptr, "path " + chemin);
+        }
 }
 
 std::vector<engine::Ref<Tile>>& Campagne1_Bataille_8_script::Tuiles(int breche) {

@@ -118,11 +118,11 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {38, {"Elemental"}},         {39, {"Engineer"}},       {42, {"HeroCendor"}},
         {43, {"Imp"}},               {44, {"SmallImp"}},       {45, {"Cendor"}},
         {47, {"GiantSkeleton"}},     {8, {"OrcBoss"}},         {15, {"TrollPorteBaliste"}},
-        {31, {"Patroller"}},         {32, {"NorvaneGuard"}},
+        {31, {"Patroller"}},         {32, {"NorvaneGuard"}},   {37, {"Orak"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
-    for (int number : {0, 5, 19, 25, 27, 30, 37, 40, 41, 46, 49, 50, 51, 52})
+    for (int number : {0, 5, 19, 25, 27, 30, 40, 41, 46, 49, 50, 51, 52})
         EXPECT_EQ(Carrying(number), Names{}) << "number " << number;
 }
 
@@ -179,7 +179,7 @@ TEST_F(TemplateNumbersTest, EachCastingRuleFitsAbilityZeroOfTheTemplateThatCarri
         EXPECT_TRUE(rule->second(*a)) << t.file << ": ability " << t.abilities[0] << " does not fit the rule of " << t.number;
     }
     // The battles that have casters still see them cast.
-    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 35, 36}));
+    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 35, 36, 37}));
 }
 
 }  // namespace

@@ -434,11 +434,6 @@ TEST(Bataille8AiBoth, TheComputerPlayingBothSidesMeetsTheTurnOneAttackersAndTheB
     EXPECT_TRUE(goblin);
 }
 
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
-
 class Bataille8MissingDataTest : public BothSides, public Bataille8Test {
   protected:
     testing_support::LogLines errors_;

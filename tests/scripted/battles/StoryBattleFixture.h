@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameComponents.h"
+#include "battle/ai/AIManager.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/BattleFixture.h"
 #include "battle/flow/FactionManager.h"
@@ -35,6 +36,12 @@ using namespace norvane;
 inline bool Unlocked(int n) {
     return engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_" + std::to_string(n));
 }
+
+// The computer plays every side while it lives, as under --ai-both.
+struct BothSides {
+    BothSides() { AIManager::playsEverySide = true; }
+    ~BothSides() { AIManager::playsEverySide = false; }
+};
 
 template <class Script>
 class StoryBattleTest : public ::testing::Test {

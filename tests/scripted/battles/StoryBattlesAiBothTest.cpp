@@ -32,11 +32,6 @@ TEST(StoryBattlesAiBoth, BattleOnesWaveComesByTurnFiveAndTheLogTellsTheStory) {
     }
 }
 
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
-
 class MissingDataTest : public BothSides, public StoryBattleTest<Campagne1_Bataille_1_script> {
   protected:
     MissingDataTest() : StoryBattleTest("Campagne1_Bataille_1") {}
