@@ -29,6 +29,8 @@
 #include "scripted/battles/Campagne1_Bataille_8_script.h"
 #include "scripted/battles/Campagne1_Bataille_9_script.h"
 #include "scripted/props/ScriptPorteB9.h"
+#include "scripted/battles/Campagne1_Bataille_10_script.h"
+#include "scripted/props/AccostageBateau.h"
 #include "units/Machines_De_Guerre.h"
 #include "scripted/props/CameraHelpers.h"
 #include "scripted/props/ScenicProps.h"
@@ -259,6 +261,20 @@ void RegisterScriptedComponents() {
         .Field("FactionManager", &ScriptPorteB9::FactionManager)
         .Method("Choc", &ScriptPorteB9::Choc)
         .Method("Ouverture", &ScriptPorteB9::Ouverture);
+    using B10 = Campagne1_Bataille_10_script;
+    RegisterHistoire<B10>("Campagne1_Bataille_10_script")
+        .Field("TileStep1", &B10::TileStep1)
+        .Field("TileStep2", &B10::TileStep2)
+        .Field("TileStep3", &B10::TileStep3)
+        .Field("FeuReserve", &B10::FeuReserve)
+        .Field("FeuCatapulte", &B10::FeuCatapulte)
+        .Field("Bateau", &B10::Bateau);
+    ComponentRegistry::Register<AccostageBateau>("AccostageBateau")
+        .Field("Cendor", &AccostageBateau::Cendor)
+        .Field("Mage", &AccostageBateau::Mage)
+        .Field("Pretresse", &AccostageBateau::Pretresse)
+        .Field("FactionM", &AccostageBateau::FactionM)
+        .Method("SortieduBateau", &AccostageBateau::SortieduBateau);
     ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
         .Field("Duree", &AutoShakeCamera::Duree)
         .Field("Delay", &AutoShakeCamera::Delay);

@@ -447,13 +447,78 @@ def bataille9(base):
                                   scenery, porte, vague, {"name": "Chemins", "children": paths}] + presentation + [grid]}
 
 
+G10 = Grid(20, 16, 1.0)
+
+
+def bataille10(base):
+    g = G10
+    objects, gm = kit(base, "Campagne1_Bataille_10", False, g)
+    p = lambda c, r: tile_pos(c, r, g)
+    reserve, catapulte, boat = (4, 9), (15, 12), (10, 1)
+    water = {(c, r) for c in range(g.w) for r in tile_rows(c, g) if r == 0 or (c % 2 == 1 and r == 1)}
+    rocks = [(7, 7), (8, 7), (12, 9), (13, 8), (3, 13), (17, 5)]
+    player = [unit("Cendor", "Units/HeroCendor_Niveau4", (9, 3), g=g),
+              unit("Pretresse", "Units/HighPriestess", (10, 3), g=g),
+              unit("Mage", "Units/Invocateur", (11, 3), g=g),
+              unit("Milicien1", "Units/Militiaman", (8, 4), g=g), unit("Milicien2", "Units/Militiaman", (12, 4), g=g),
+              unit("Archer", "Units/Bowman", (10, 2), g=g), unit("Cavalier", "Units/Horseman", (7, 3), g=g)]
+    computer = [unit("GardeReserve1", "Units/SkirmisherOrc", (5, 9), 180, g=g),
+                unit("GardeReserve2", "Units/GoblinFootsoldier", (3, 10), 180, g=g),
+                unit("GardeReserve3", "Units/LancerOrc", (4, 10), 180, g=g),
+                unit("GardeCatapulte1", "Units/LancerOrc", (14, 12), 180, g=g),
+                unit("GardeCatapulte2", "Units/SkirmisherOrc", (16, 12), 180, g=g),
+                unit("GardeCatapulte3", "Units/GoblinSniper", (15, 13), 180, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    bx, bz = p(*boat)[0], -8.2
+    figures = [("Cendor", "#E0B040", (bx - 0.6, 0.6, bz)), ("Pretresse", "#F0F0F0", (bx, 0.6, bz)),
+               ("Mage", "#8050C0", (bx + 0.6, 0.6, bz))]
+    landing = {"Cendor": p(9, 2), "Pretresse": p(11, 2), "Mage": p(8, 2)}
+    bateau = {"name": "Bateau", "position": [bx, 0, bz], "components": [
+        {"type": "Animator", "fields": {"controller": "Kit/Bateau"}},
+        {"type": "AccostageBateau", "fields": {
+            "Cendor": "Bateau/Cendor", "Pretresse": "Bateau/Pretresse", "Mage": "Bateau/Mage", "FactionM": "FactionM"}}],
+        "children": [shape("Coque", (0, 0.3, 0), (3.2, 0.6, 1.2), "Materials/Obstacle_Bois", "Token"),
+                     shape("Mat", (0, 1.5, 0), (0.15, 2.4, 0.15), "Materials/Obstacle_Tronc"),
+                     shape("Voile", (0.05, 1.7, 0), (0.05, 1.4, 1.1), "Materials/Panneau")] + [
+            dict(shape(n, (x - bx, y, z - bz), (0.3, 0.6, 0.3), "Materials/Unit_Player", "Token"),
+                 components=[{"type": "Renderer", "fields": {"shape": "Token", "size": [0.3, 0.6, 0.3],
+                                                             "material": "Materials/Unit_Player"}},
+                             {"type": "Animator", "fields": {"controller": "Units/Unit"}}])
+            for n, _, (x, y, z) in figures]}
+    paths = [path(n + "Path", [(x, 0.6, z), (x, 0.6, z + 1.2), (landing[n][0], 0.6, landing[n][2])])
+             for n, _, (x, y, z) in figures]
+    scenery = {"name": "Rivage", "children": [
+        shape("Mer", (0, -0.05, -8.4), (16.0, 0.05, 2.6), "Materials/Brouillard"),
+        {"name": "Reserves", "children": [
+            shape("Rondins%d" % i, (p(*reserve)[0] + dx, 0.25 + 0.3 * k, p(*reserve)[2] + 0.55), (0.9, 0.25, 0.25),
+                  "Materials/Obstacle_Tronc", rot=(0, 0, 90)) for i, (dx, k) in enumerate([(-0.3, 0), (0.3, 0), (0, 1)])]},
+        shape("Catapulte", (p(*catapulte)[0], 0.4, p(*catapulte)[2] + 0.6), (0.9, 0.4, 0.6), "Materials/Obstacle_Bois",
+              children=[shape("Bras", (0, 0.5, 0), (0.1, 0.9, 0.1), "Materials/Obstacle_Tronc", rot=(30, 0, 0))])] + [
+        shape("Rocher%d" % i, (p(*t)[0], 0.3, p(*t)[2]), (0.7, 0.6, 0.7), "Materials/Obstacle_Rocher", "Sphere")
+        for i, t in enumerate(rocks)]}
+    fires = [fire("FeuReserve", (p(*reserve)[0], 0.5, p(*reserve)[2] + 0.55), "#FF6A10", 0.5),
+             fire("FeuCatapulte", (p(*catapulte)[0], 0.7, p(*catapulte)[2] + 0.6), "#FF6A10", 0.5)]
+    lignes = lines(list(range(879, 884)), [CENDOR, CENDOR, CENDOR, PRETRESSE, PRETRESSE], [None] * 5)
+    grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
+        {"type": "SupportBatailles", "fields": dict(lignes, TextAdvisor=[237, 238, 240], SpritesAdvisor=["", "", ""])},
+        {"type": "Campagne1_Bataille_10_script", "fields": {
+            "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse", "TileStep1": tile_path(*reserve),
+            "TileStep2": tile_path(*catapulte), "TileStep3": tile_path(*boat), "FeuReserve": "FeuReserve",
+            "FeuCatapulte": "FeuCatapulte", "Bateau": "Bateau"}}],
+        "children": [gm, board(water | set(rocks), g=g), canvas_overrides([])]}
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  scenery, bateau, {"name": "FactionM"}, {"name": "Chemins", "children": paths}]
+            + fires + [grid]}
+
+
 def main():
     with open(os.path.join(SCENES, "Campagne1_Bataille_12.json")) as f:
         base = json.load(f)
     with open(os.path.join(SCENES, "Bataille_Test.json")) as f:
         test_scene = json.load(f)
     builds = (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
-              ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)), ("Campagne1_Bataille_9", bataille9))
+              ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)), ("Campagne1_Bataille_9", bataille9),
+              ("Campagne1_Bataille_10", bataille10))
     for name, build in builds:
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(base), f, indent=1)
