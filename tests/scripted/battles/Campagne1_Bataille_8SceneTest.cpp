@@ -227,6 +227,33 @@ TEST_F(Bataille8Test, BreachesDrawTheirCountsUnderTheSeedAndAFullBreachSendsNobo
     EXPECT_EQ(counts[2], (std::set<int>{0, 1, 2}));
 }
 
+TEST_F(Bataille8Test, TheCatapultFiresFromTheBannerButtonAtAnAttackerAndBreaksACrate) {
+    TurnOne();
+    Machines_De_Guerre* m = script_->MaMachine.get();
+    const std::string button = "Vyrn_HexGrid/UIObject/MainCanvas/Machines_De_Guerre/Bouton";
+    Unit* target = UnitsOf(1).back();
+    const float hp = target->HP + target->Armure;
+    ASSERT_TRUE(engine::UiTest::ClickPath(engine_, button));
+    EXPECT_TRUE(m->EtatBouton);
+    GridManager::OnTileCursorDown(target->tile.get());
+    Seconds(1.5);
+    EXPECT_TRUE(target->IsDestroyed() || target->HP + target->Armure < hp);
+    // Reloaded at the next player turn, it breaks the crate on the northern approach.
+    GameControl::EndTurn();
+    ASSERT_TRUE(Until([this] { return script_->TourCourant == 2; }, 120));
+    ReadLines(4, 5);
+    ASSERT_TRUE(PlayerTurnOpen(15));
+    engine::SceneObject* crate = engine::SceneObject::Find("Ville/Caisses/Caisse0");
+    ASSERT_NE(crate, nullptr);
+    Tile* under = GridManager::GetTileOnPos(crate->transform().position());
+    ASSERT_NE(under, nullptr);
+    ASSERT_TRUE(engine::UiTest::ClickPath(engine_, button));
+    ASSERT_TRUE(m->EtatBouton) << "ready again";
+    GridManager::OnTileCursorDown(under);
+    Seconds(3);
+    EXPECT_EQ(engine::SceneObject::Find("Ville/Caisses/Caisse0"), nullptr);
+}
+
 struct ExitCase {
     const char* name;
     bool open;
