@@ -44,7 +44,9 @@ void Campagne1_Bataille_10_script::VerifierScene() {
         {TileStep3 != nullptr, "TileStep3"},
         {FeuReserve != nullptr, "FeuReserve"},
         {FeuCatapulte != nullptr, "FeuCatapulte"},
-        {Bateau != nullptr && Bateau->GetComponent<engine::Animator>() != nullptr, "Bateau (with its animator)"},
+        {Bateau != nullptr && Bateau->GetComponent<engine::Animator>() != nullptr &&
+             Bateau->GetComponent<engine::Animator>()->HasParameter("Action"),
+         "Bateau (with its animator and its \"Action\" clip)"},
     };
     for (const auto& [present, champ] : champs) Verifier(present, champ);
 }

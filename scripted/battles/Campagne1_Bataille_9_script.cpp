@@ -53,8 +53,9 @@ void Campagne1_Bataille_9_script::OnDisable() {
 void Campagne1_Bataille_9_script::VerifierScene() {
     BatailleHistoire::VerifierScene();
     const std::pair<bool, const char*> champs[] = {
-        {MaPorteAnimee != nullptr && MaPorteAnimee->GetComponent<engine::Animator>() != nullptr,
-         "MaPorteAnimee (with its animator)"},
+        {MaPorteAnimee != nullptr && MaPorteAnimee->GetComponent<engine::Animator>() != nullptr &&
+             MaPorteAnimee->GetComponent<engine::Animator>()->HasParameter("ouverture"),
+         "MaPorteAnimee (with its opening animator)"},
         {Vague1 != nullptr, "Vague1"},
         {!MonSoigneurOrc.empty(), "MonSoigneurOrc"},
         {!MonLancierOrc.empty(), "MonLancierOrc"},
