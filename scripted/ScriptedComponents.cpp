@@ -13,6 +13,7 @@
 #include "scripted/BattleTestScript.h"
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Bataille_test_script.h"
+#include "scripted/battles/Campagne1_Bataille_10_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/battles/Campagne1_Bataille_13_script.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
@@ -21,20 +22,25 @@
 #include "scripted/battles/Campagne1_Bataille_5_script.h"
 #include "scripted/battles/Campagne1_Bataille_6_script.h"
 #include "scripted/battles/Campagne1_Bataille_7_script.h"
+#include "scripted/battles/Campagne1_Bataille_8_script.h"
+#include "scripted/battles/Campagne1_Bataille_9_script.h"
 #include "scripted/battles/Campagne1_Bataille_Bonus_script.h"
 #include "scripted/cinematics/Campagne1_Cinematique.h"
 #include "scripted/cinematics/Chargement.h"
 #include "scripted/cinematics/Cinematiques.h"
 #include "scripted/cinematics/Dialogues.h"
 #include "scripted/cinematics/Tutorial_Cinematique_script.h"
+#include "scripted/props/AccostageBateau.h"
 #include "scripted/props/CameraHelpers.h"
 #include "scripted/props/ScenicProps.h"
+#include "scripted/props/ScriptPorteB9.h"
 #include "scripted/props/audio.h"
 #include "scripted/props/exampleSceneScript.h"
 #include "scripted/props/lookyHere.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 #include "scripted/toolbox/DepartPath.h"
 #include "scripted/tutorial/Tutorial_script.h"
+#include "units/Machines_De_Guerre.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -273,6 +279,80 @@ void RegisterScriptedComponents() {
         .Field("AllumagePylone", &B5::AllumagePylone)
         .Field("Eboulement", &B5::Eboulement)
         .Field("SonResurection", &B5::SonResurection);
+    using B8 = Campagne1_Bataille_8_script;
+    RegisterHistoire<B8>("Campagne1_Bataille_8_script")
+        .Field("TourPremierGobExplosif", &B8::TourPremierGobExplosif)
+        .Field("TourExplosionSecondeBarricade", &B8::TourExplosionSecondeBarricade)
+        .Field("TourExplosionTroisiemeBarricade", &B8::TourExplosionTroisiemeBarricade)
+        .Field("DensiteEnnemisBarricade1", &B8::DensiteEnnemisBarricade1)
+        .Field("DensiteEnnemisBarricade2", &B8::DensiteEnnemisBarricade2)
+        .Field("DensiteEnnemisBarricade3", &B8::DensiteEnnemisBarricade3)
+        .Field("barricade1", &B8::barricade1)
+        .Field("barricade2", &B8::barricade2)
+        .Field("barricade3", &B8::barricade3)
+        .Field("Explobarricade1", &B8::Explobarricade1)
+        .Field("Explobarricade2", &B8::Explobarricade2)
+        .Field("Explobarricade3", &B8::Explobarricade3)
+        .Field("barricade1Detruite", &B8::barricade1Detruite)
+        .Field("barricade2Detruite", &B8::barricade2Detruite)
+        .Field("barricade3Detruite", &B8::barricade3Detruite)
+        .Field("SonExploGob", &B8::SonExploGob)
+        .Field("TileIntro", &B8::TileIntro)
+        .Field("TileSecondeBarricade", &B8::TileSecondeBarricade)
+        .Field("TileTroisiemeBarricade", &B8::TileTroisiemeBarricade)
+        .Field("SpawnTilesBarricade1", &B8::SpawnTilesBarricade1)
+        .Field("SpawnTilesBarricade2", &B8::SpawnTilesBarricade2)
+        .Field("SpawnTilesBarricade3", &B8::SpawnTilesBarricade3)
+        .Field("SpawnTilesCitadelle", &B8::SpawnTilesCitadelle)
+        .Field("OrcCC", &B8::OrcCC)
+        .Field("OrcDist", &B8::OrcDist)
+        .Field("Gob", &B8::Gob)
+        .Field("GobExplo", &B8::GobExplo)
+        .Field("Patrouilleur", &B8::Patrouilleur)
+        .Field("Guarde", &B8::Guarde)
+        .Field("MaMachine", &B8::MaMachine)
+        .Field("HexSortie", &B8::HexSortie)
+        .Field("TilesSortie", &B8::TilesSortie)
+        .Field("SonSortie", &B8::SonSortie);
+    using B9 = Campagne1_Bataille_9_script;
+    RegisterHistoire<B9>("Campagne1_Bataille_9_script")
+        .Field("MaPorteAnimee", &B9::MaPorteAnimee)
+        .Field("Vague1", &B9::Vague1)
+        .Field("MonSoigneurOrc", &B9::MonSoigneurOrc)
+        .Field("MonLancierOrc", &B9::MonLancierOrc)
+        .Field("MonJavelinierOrc", &B9::MonJavelinierOrc)
+        .Field("MonSoigneurBoss", &B9::MonSoigneurBoss)
+        .Field("DestinationGauche", &B9::DestinationGauche)
+        .Field("DestinationCentre", &B9::DestinationCentre)
+        .Field("AnimationNomBoss", &B9::AnimationNomBoss)
+        .Field("MaBossMusique", &B9::MaBossMusique)
+        .Field("SonFin", &B9::SonFin)
+        .Field("MonPatrouilleur", &B9::MonPatrouilleur)
+        .Field("TilePatrouilleur", &B9::TilePatrouilleur)
+        .Field("MonShake", &B9::MonShake)
+        .Field("MonBossExplo", &B9::MonBossExplo);
+    ComponentRegistry::Register<ScriptPorteB9>("ScriptPorteB9")
+        .Field("FumeeChoc", &ScriptPorteB9::FumeeChoc)
+        .Field("SonChoc", &ScriptPorteB9::SonChoc)
+        .Field("FumeeOuverture", &ScriptPorteB9::FumeeOuverture)
+        .Field("SonOuverture", &ScriptPorteB9::SonOuverture)
+        .Field("FactionManager", &ScriptPorteB9::FactionManager)
+        .Method("Choc", &ScriptPorteB9::Choc)
+        .Method("Ouverture", &ScriptPorteB9::Ouverture);
+    using B10 = Campagne1_Bataille_10_script;
+    RegisterHistoire<B10>("Campagne1_Bataille_10_script")
+        .Field("TileStep1", &B10::TileStep1)
+        .Field("TileStep2", &B10::TileStep2)
+        .Field("TileStep3", &B10::TileStep3)
+        .Field("FeuReserve", &B10::FeuReserve)
+        .Field("FeuCatapulte", &B10::FeuCatapulte)
+        .Field("Bateau", &B10::Bateau);
+    ComponentRegistry::Register<AccostageBateau>("AccostageBateau")
+        .Field("Cendor", &AccostageBateau::Cendor)
+        .Field("Mage", &AccostageBateau::Mage)
+        .Field("Pretresse", &AccostageBateau::Pretresse)
+        .Field("FactionM", &AccostageBateau::FactionM)
+        .Method("SortieduBateau", &AccostageBateau::SortieduBateau);
     ComponentRegistry::Register<AutoShakeCamera>("AutoShakeCamera")
         .Field("Duree", &AutoShakeCamera::Duree)
         .Field("Delay", &AutoShakeCamera::Delay);

@@ -1,27 +1,30 @@
 #!/usr/bin/env python3
-"""Writes the scenes of story battles 1, 2 and 13 (data/scenes/Campagne1_Bataille_<N>.json): the battle kit
-of battle 12's scene on a hex board (18 x 14 unless a battle sets its own size), placed armies, tiles,
-presentation objects, dialogue lines and scenery. Run it again after changing the layouts below."""
-import contextlib
+"""Writes the scenes of story battles 1, 2, 8, 9 and 10 (data/scenes/Campagne1_Bataille_<N>.json): the
+battle kit of battle 12's scene on a hex board of each battle's size, placed armies, tiles, presentation
+objects, dialogue lines and scenery. Run it again after changing the layouts below."""
+import collections
 import copy
 import json
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENES = os.path.join(ROOT, "data", "scenes")
-W, H = 18, 14
 XS, ZS = 0.75, 0.866025
+# A board's columns, rows and tile size; battles 1 and 2 share the first.
+Grid = collections.namedtuple("Grid", "w h s")
+G1 = Grid(18, 14, 1.0)
+W, H = G1.w, G1.h
 
 
-def tile_rows(c):
+def tile_rows(c, g=G1):
     # Even columns hold rows 0 to H-1, odd ones 1 to H-1, half a row up.
-    return range(0, H) if c % 2 == 0 else range(1, H)
+    return range(0, g.h) if c % 2 == 0 else range(1, g.h)
 
 
-def tile_pos(c, r):
-    x = (c - W / 2 + 0.5) * XS
+def tile_pos(c, r, g=G1):
+    x = (c - g.w / 2 + 0.5) * XS * g.s
     k = r if c % 2 == 0 else r - 1
-    z = (k - H / 2 + (1.0 if c % 2 == 0 else 1.5)) * ZS
+    z = (k - g.h / 2 + (1.0 if c % 2 == 0 else 1.5)) * ZS * g.s
     return [round(x, 5), 0, round(z, 5)]
 
 
@@ -39,23 +42,29 @@ def tile_path(c, r):
     return "Vyrn_HexGrid/HexGrid/Tile_%dx%d" % (c, r)
 
 
-def board(blocked, extra=None):
+def board(blocked, extra=None, g=G1, off=()):
     tiles = []
-    for c in range(W):
-        for r in tile_rows(c):
+    for c in range(g.w):
+        for r in tile_rows(c, g):
             x, y, z = cube(c, r)
             fields = {"type": 0, "x": x, "y": y, "z": z}
             if (c, r) in blocked:
                 fields["walkable"] = False
-            tiles.append({"name": "Tile_%dx%d" % (c, r), "template": "ScenePrefab/HexTile", "layer": 28,
-                          "position": tile_pos(c, r), "rotation": [-90, 0, 0],
-                          "components": [{"type": "Tile", "fields": fields}]})
+            tile = {"name": "Tile_%dx%d" % (c, r), "template": "ScenePrefab/HexTile", "layer": 28,
+                    "position": tile_pos(c, r, g), "rotation": [-90, 0, 0],
+                    "components": [{"type": "Tile", "fields": fields}]}
+            if g.s != 1.0:
+                tile["scale"] = [g.s, g.s, g.s]
+            # Switched off at load: hidden and unwalkable until a script lights it.
+            if (c, r) in off:
+                tile["active"] = False
+            tiles.append(tile)
     return {"name": "HexGrid", "layer": 28,
             "components": [{"type": "BoxCollider", "fields": {"size": [5000, 0, 5000]}}], "children": tiles}
 
 
-def unit(name, template, at, yaw=0, fields=None):
-    o = {"name": name, "template": template, "position": tile_pos(*at), "rotation": [0, yaw, 0]}
+def unit(name, template, at, yaw=0, fields=None, g=G1):
+    o = {"name": name, "template": template, "position": tile_pos(*at, g=g), "rotation": [0, yaw, 0]}
     if fields:
         o["components"] = [{"type": "Unit", "fields": fields}]
     return o
@@ -72,7 +81,7 @@ def shape(name, pos, size, material, shape_name="Box", rot=(0, 0, 0), components
     return o
 
 
-def kit(base, scene_name, fog):
+def kit(base, scene_name, fog, g=G1):
     objs = {o["name"]: copy.deepcopy(o) for o in base["objects"]}
     rig = objs["CameraRig"]
     rig["children"][0]["components"][0]["fields"]["fieldOfView"] = 36
@@ -81,8 +90,10 @@ def kit(base, scene_name, fog):
     gc["enableFogOfWar"] = fog
     grid = objs["Vyrn_HexGrid"]
     gm = grid["children"][0]
-    gm["components"][0]["fields"]["width"] = W
-    gm["components"][0]["fields"]["length"] = H
+    gm["components"][0]["fields"]["width"] = g.w
+    gm["components"][0]["fields"]["length"] = g.h
+    if g.s != 1.0:
+        gm["components"][0]["fields"]["tileSize"] = g.s
     order = ["CameraRig", "GameControl", "DamageTable", "AudioManager", "VisualEffectManager",
              "ObjectPoolManager", "TurnControl", "FactionManager", "EffectTracker", "PerkManager",
              "AbilityManagerUnit", "AbilityManagerFaction", "AIManager"]
@@ -110,6 +121,22 @@ def canvas_overrides(extra):
     # The black screen shows at load; the script's timer fades it out.
     return {"name": "UIObject", "children": [{"name": "MainCanvas", "children": [
         {"name": "EcranNoir", "active": True}] + extra}]}
+
+
+def boss_title(name_slot, title_slot):
+    # The boss's name over his title, hidden until his arrival shows it.
+    return {"name": "AnimationNomBoss", "active": False,
+            "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.62], "anchorMax": [0.5, 0.62],
+                                                                "sizeDelta": [700, 160]}}],
+            "children": [
+                {"name": "Nom", "components": [
+                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0.45], "anchorMax": [1, 1]}},
+                    {"type": "Text", "fields": {"fontSize": 64, "alignment": 4, "color": "#E04030"}},
+                    {"type": "UItexteImmediat", "fields": {"RefTexte": name_slot}}]},
+                {"name": "Titre", "components": [
+                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.45]}},
+                    {"type": "Text", "fields": {"fontSize": 34, "alignment": 4, "color": "#F0E0C0"}},
+                    {"type": "UItexteImmediat", "fields": {"RefTexte": title_slot}}]}]}
 
 
 def bataille1(base):
@@ -154,18 +181,7 @@ def bataille1(base):
                                                                 "startColor": "#FF7A1F", "startSize": 0.45}}]),
         {"name": "MonShake", "active": False, "components": [{"type": "AutoShakeCamera", "fields": {"Duree": 0.8}}]},
     ]
-    nom_boss = {"name": "AnimationNomBoss", "active": False,
-                "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.62], "anchorMax": [0.5, 0.62],
-                                                                    "sizeDelta": [700, 160]}}],
-                "children": [
-                    {"name": "Nom", "components": [
-                        {"type": "RectTransform", "fields": {"anchorMin": [0, 0.45], "anchorMax": [1, 1]}},
-                        {"type": "Text", "fields": {"fontSize": 64, "alignment": 4, "color": "#E04030"}},
-                        {"type": "UItexteImmediat", "fields": {"RefTexte": 363}}]},
-                    {"name": "Titre", "components": [
-                        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.45]}},
-                        {"type": "Text", "fields": {"fontSize": 34, "alignment": 4, "color": "#F0E0C0"}},
-                        {"type": "UItexteImmediat", "fields": {"RefTexte": 365}}]}]}
+    nom_boss = boss_title(363, 365)
     grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
         {"type": "SupportBatailles", "fields": dict(
             lines(list(range(800, 810)),
@@ -234,152 +250,276 @@ def bataille2(base):
                                   scenery, grid]}
 
 
-@contextlib.contextmanager
-def plateau(w, h):
-    # The helpers above read the board size when called: a battle with a board of its own sets it here.
-    global W, H
-    saved = W, H
-    W, H = w, h
-    try:
-        yield
-    finally:
-        W, H = saved
+def path(name, points):
+    return {"name": name, "components": [{"type": "TweenPath", "fields": {"points": [list(q) for q in points]}}]}
 
 
-def ui_text(name, anchors, slot, size, color):
-    return {"name": name, "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": anchors[0], "anchorMax": anchors[1]}},
-        {"type": "Text", "fields": {"fontSize": size, "alignment": 4, "color": color}},
-        {"type": "UItexteImmediat", "fields": {"RefTexte": slot}}]}
+def fire(name, pos, color, size=0.4, active=False):
+    return shape(name, pos, (0.1, 0.1, 0.1), "Materials/EffetVoyage", "Sphere", active=active,
+                 components=[{"type": "ParticleSystem", "fields": {"duration": 2.0, "lifetime": 1.0, "loop": True,
+                                                                   "emissionRate": 60, "startColor": color,
+                                                                   "startSize": size}}])
 
 
-def cone(name, pos, size, material, **kw):
-    return shape(name, pos, size, material, "Cone", **kw)
+def war_machine(test_scene):
+    # The banner button of the test battle's canvas, with no machine until a script gives one.
+    def find(o):
+        if o.get("name") == "Machines_De_Guerre":
+            return o
+        for ch in o.get("children", []):
+            r = find(ch)
+            if r:
+                return r
+    for o in test_scene["objects"]:
+        m = find(o)
+        if m:
+            m = copy.deepcopy(m)
+            for c in m["components"]:
+                if c["type"] == "Machines_De_Guerre":
+                    c["fields"]["MaMachine"] = 0
+            return m
+    raise SystemExit("no Machines_De_Guerre in the test battle")
 
 
-def sapin(name, pos, height=2.0):
-    return shape(name, (pos[0], height * 0.15, pos[2]), (0.2, height * 0.3, 0.2), "Materials/Obstacle_Tronc",
-                 "Cylinder", children=[cone("Branches", (0, height * 0.45, 0), (0.9, height * 0.8, 0.9),
-                                            "Materials/Obstacle_Sapin"),
-                                       cone("Neige", (0, height * 0.8, 0), (0.45, height * 0.3, 0.45),
-                                            "Materials/Obstacle_Neige")])
+GARDE, ORAK, ECLAIREUR2, MAGE = "Gen/Circle/5070B0", "Gen/Circle/40A040", "Gen/Circle/C0A060", "Gen/Circle/8050C0"
+G8 = Grid(20, 20, 1.0)
 
 
-def bataille13(base):
-    with plateau(28, 24):
-        return _bataille13(base)
-
-
-def _bataille13(base):
-    objects, gm = kit(base, "Campagne1_Bataille_13", False)
-    rig = objects[0]
-    rig["position"] = [0, 0, 8]
-    rig["components"][0]["fields"].update({"minPosX": -10, "maxPosX": 10, "minPosZ": 5, "maxPosZ": 26})
-    camera = rig["children"][0]
-    camera["components"][0]["fields"]["fieldOfView"] = 40
-    camera["components"].append({"type": "AudioSource", "fields": {"clip": "Battle/MusiqueMontagnesNoires",
-                                                                   "loop": True, "playOnAwake": False}})
-    orcs, monstre = (17, 15), (12, 12)
-    cendor_fin, pretresse_fin = (13, 10), (15, 10)
-    rochers = [(4, 9), (5, 9), (9, 14), (22, 8), (23, 8), (19, 13), (2, 17), (25, 16)]
-    # At level 1 the hero is at his strongest; a stored hero of the campaign replaces these stats.
-    heros = {"defaultHP": 40, "HP": 40, "damageMin": 7, "damageMax": 10, "Armure": 3}
-    player = [unit("Cendor", "Units/HeroCendor_Niveau1", (13, 2), fields=heros),
-              unit("Pretresse", "Units/HighPriestess", (14, 1), fields={"defaultHP": 26, "HP": 26, "Armure": 2}),
-              unit("Milicien1", "Units/Militiaman", (12, 3)), unit("Milicien2", "Units/Militiaman", (15, 3)),
-              unit("Cavalier3", "Units/Horseman", (14, 3)),
-              unit("Archer1", "Units/Bowman", (11, 2)), unit("Archer2", "Units/Bowman", (16, 2)),
-              unit("Cavalier1", "Units/Horseman", (10, 3)), unit("Cavalier2", "Units/Horseman", (17, 3)),
-              unit("Pretresse2", "Units/Priestess", (13, 1))]
-    computer = [unit("Eclaireur1", "Units/OrcEclaireur", (9, 16), 180), unit("Eclaireur2", "Units/OrcEclaireur", (18, 16), 180),
-                unit("Eclaireur3", "Units/OrcEclaireur", (13, 15), 180),
-                unit("Lanceur1", "Units/OrcLanceur", (11, 18), 180), unit("Lanceur2", "Units/OrcLanceur", (15, 18), 180),
-                unit("Lanceur3", "Units/OrcLanceur", (20, 18), 180),
-                unit("Soigneur1", "Units/OrcShaman", (12, 19), 180), unit("Soigneur2", "Units/OrcShaman", (16, 19), 180),
-                unit("LanceurCranes", "Units/SkullThrower", (14, 20), 180)]
-    objects[7]["components"] = [factions(player, computer)]
-    montagnes = [cone("Montagne%d" % i, (x, h / 2, z), (w, h, w), "Materials/Obstacle_Rocher", children=[
-                     cone("Sommet", (0, h * 0.32, 0), (w * 0.42, h * 0.36, w * 0.42), "Materials/Obstacle_Neige")])
-                 for i, (x, z, w, h) in enumerate([(-13, 14, 7, 8), (-6, 15.5, 8, 10), (1, 16, 9, 12), (8, 15, 8, 9),
-                                                   (14, 14.5, 7, 8), (-15, 5, 6, 6), (15.5, 4, 6, 7), (-15, -5, 5, 5),
-                                                   (15, -6, 5, 5)])]
-    sapins = [sapin("Sapin%d" % i, (x, 0, z), hgt) for i, (x, z, hgt) in enumerate(
-        [(-11.5, 11, 2.4), (-9, 11.6, 2.0), (-4, 11.4, 2.6), (3.5, 11.5, 2.2), (9.5, 11.2, 2.5), (11.5, 10.8, 2.0),
-         (-11.5, -3, 2.2), (11.6, -1, 2.4), (-11.4, -10.5, 2.0), (-6, -11, 2.3), (5, -11.2, 2.1), (11, -10.4, 2.6)])]
-    rocs = [shape("Roc%d" % i, (tile_pos(*t)[0], 0.32, tile_pos(*t)[2]), (0.85, 0.65, 0.8), "Materials/Obstacle_Rocher",
-                  "Sphere", children=[shape("Neige", (0, 0.33, 0), (0.6, 0.18, 0.55), "Materials/Obstacle_Neige",
-                                            "Sphere")]) for i, t in enumerate(rochers)]
-    decors_debut = {"name": "DecorsDebut", "children": montagnes + sapins + rocs + [
-        {"name": "Vent", "position": [0, 0.8, 0], "components": [{"type": "GenerateurVent", "fields": {
-            "MaHauteurMoyenne": 4, "FrequenceMax": 4, "ventBoucle": "ScenePrefab/VentBoucle",
-            "ventDroit": "ScenePrefab/VentDroit"}}]}]}
-    cx, cz = (tile_pos(*cendor_fin)[0] + tile_pos(*pretresse_fin)[0]) / 2, tile_pos(*cendor_fin)[2]
-    lanternes = [shape("Lanterne%d" % i, (cx + dx, 0.9, cz + dz), (0.06, 1.8, 0.06), "Materials/Obstacle_Tronc",
-                       "Cylinder", children=[shape("Flamme", (0, 1.0, 0), (0.3, 0.3, 0.3), "Materials/Lanterne", "Sphere")])
-                 for i, (dx, dz) in enumerate([(-3, -1.5), (3, -1.5), (-3, 2.5), (3, 2.5), (0, -2.6)])]
-    tables = [shape("Table%d" % i, (cx + dx, 0.4, cz + dz), (2.2, 0.1, 0.8), "Materials/Obstacle_Bois", children=[
-                  shape("Pied%d" % k, (px, -0.2, 0), (0.1, 0.4, 0.6), "Materials/Obstacle_Bois")
-                  for k, px in enumerate((-0.9, 0.9))] + [
-                  shape("Assiette%d" % k, (px, 0.07, 0), (0.25, 0.03, 0.25), "Materials/Os", "Cylinder")
-                  for k, px in enumerate((-0.6, 0, 0.6))]) for i, (dx, dz) in enumerate([(-2.2, -0.6), (2.2, -0.6)])]
-    decors_fin = {"name": "DecorsFin", "active": False, "children": [
-        shape("Tente", (cx, 1.0, cz + 2.6), (3.2, 2.0, 2.2), "Materials/Tente", children=[
-            cone("Toit", (0, 1.5, 0), (4.0, 1.4, 3.0), "Materials/Tente"),
-            shape("Fanion", (0, 2.6, 0), (0.5, 0.3, 0.03), "Materials/Unit_Player",
-                  components=[{"type": "Rotate", "fields": {"speed": 30}}])])] + tables + lanternes}
-    petit_depart = tile_pos(12, 17)
-    presentation = [
-        {"name": "MonPetitMonstre", "active": False, "position": petit_depart, "rotation": [0, 180, 0],
-         "components": [{"type": "Renderer", "fields": {"shape": "Token", "size": [0.4, 0.6, 0.4],
-                                                         "material": "Materials/PetitMonstre"}},
-                        {"type": "Animator", "fields": {"controller": "Units/Unit"}}]},
-        cone("MonBossExplo", (0, 0, 0), (0.2, 0.4, 0.2), "Materials/EffetVoyage", active=False,
-             components=[{"type": "ParticleSystem", "fields": {"duration": 3.0, "lifetime": 1.5, "emissionRate": 70,
-                                                               "startColor": "#7CFF6A", "startSize": 0.55}}]),
-        {"name": "MonShake", "active": False, "components": [{"type": "AutoShakeCamera", "fields": {"Duree": 1.0}}]},
+def bataille8(base, test_scene):
+    g = G8
+    objects, gm = kit(base, "Campagne1_Bataille_8", False, g)
+    p = lambda c, r: tile_pos(c, r, g)
+    breaches = [
+        # Tiles behind each barricade, the gap the attackers run through and where they come from.
+        ([(9, 19), (10, 19), (10, 18), (9, 18), (8, 18), (11, 18)], (0.0, 0, 9.7), (0.0, 0, 13.0)),
+        ([(19, 10), (19, 11), (18, 10), (18, 11), (19, 9)], (8.1, 0, 0.6), (11.5, 0, 0.6)),
+        ([(0, 10), (0, 11), (1, 10), (1, 11), (0, 9)], (-8.1, 0, 0.6), (-11.5, 0, 0.6)),
     ]
-    nom_boss = {"name": "AnimationNomBoss", "active": False,
-                "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.62], "anchorMax": [0.5, 0.62],
-                                                                    "sizeDelta": [760, 170]}}],
-                "children": [ui_text("Nom", ([0, 0.45], [1, 1]), 385, 60, "#8CF060"),
-                             ui_text("Titre", ([0, 0], [1, 0.45]), 387, 32, "#D8D4C0")]}
-    texte = {"name": "MonTexte", "active": False,
-             "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.7], "anchorMax": [0.5, 0.7],
-                                                                 "sizeDelta": [800, 180]}}],
-             "children": [ui_text("Ligne1", ([0, 0.5], [1, 1]), 163, 54, "#FFF4D8"),
-                          ui_text("Ligne2", ([0, 0], [1, 0.5]), 164, 40, "#FFE9A8")]}
-    masque = {"name": "MonMaskNoir", "active": False, "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-        {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 110}},
-        {"type": "Image", "fields": {"color": "#000000", "raycastTarget": False}}]}
-    speakers = [CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR, CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR,
-                PRETRESSE, PRETRESSE, CENDOR, PRETRESSE, CENDOR, PRETRESSE]
-    line_tiles = [None, None, None, monstre, monstre, orcs] + [None] * 10
-    canvas = "Vyrn_HexGrid/UIObject/MainCanvas/"
+    citadel = [(8, 2), (9, 2), (10, 2), (11, 2), (9, 3)]
+    exits = [(8, 0), (9, 1), (10, 0)]
+    houses = [(4, 4), (5, 4), (4, 5), (15, 4), (14, 4), (15, 5), (4, 14), (5, 14), (4, 15), (15, 14), (14, 14),
+              (15, 15), (12, 9), (7, 10), (6, 1), (13, 1)]
+    crates = [(9, 15), (13, 11), (6, 12), (16, 8)]
+    player = [unit("Cendor", "Units/HeroCendor_Niveau6", (9, 6), g=g),
+              unit("Pretresse", "Units/HighPriestess", (10, 5), g=g),
+              unit("Milicien1", "Units/Militiaman", (8, 7), g=g), unit("Milicien2", "Units/Militiaman", (11, 7), g=g),
+              unit("Archer1", "Units/Bowman", (9, 5), g=g), unit("Archer2", "Units/Bowman", (10, 4), g=g),
+              unit("Cavalier", "Units/Horseman", (12, 6), g=g)]
+    computer = [unit("Escarmoucheur", "Units/SkirmisherOrc", (9, 13), 180, g=g),
+                unit("Gobelin", "Units/GoblinFootsoldier", (10, 13), 180, g=g),
+                unit("Lancier", "Units/LancerOrc", (11, 13), 180, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    paths = []
+    for b, (tiles, gap, far) in enumerate(breaches):
+        for i, t in enumerate(tiles):
+            paths.append(path("Pathbarricade%d_%d" % (b + 1, i), [far, gap, p(*t)]))
+    barricades = []
+    for b, (_, gap, _) in enumerate(breaches):
+        turn = [0, 90, 90][b]
+        barricades += [
+            shape("barricade%d" % (b + 1), (gap[0], 0.6, gap[2]), (2.2, 1.2, 0.4), "Materials/Obstacle_Bois",
+                  rot=(0, turn, 0), children=[shape("Pieux", (0, 0.7, 0), (2.0, 0.3, 0.2), "Materials/Obstacle_Tronc",
+                                                    "Token")]),
+            shape("barricade%dDetruite" % (b + 1), (gap[0], 0.15, gap[2]), (2.4, 0.3, 0.9), "Materials/Obstacle_Caillou",
+                  "Token", rot=(0, turn, 0), active=False),
+            fire("Explobarricade%d" % (b + 1), (gap[0], 0.5, gap[2]), "#FF8A20", 0.7)]
+    walls = [shape("MurNord", (-4.6, 1.0, 9.7), (7.6, 2.0, 0.5), "Materials/Obstacle_Mur"),
+             shape("MurNord2", (4.6, 1.0, 9.7), (7.6, 2.0, 0.5), "Materials/Obstacle_Mur"),
+             shape("MurEst", (8.1, 1.0, 5.6), (0.5, 2.0, 8.2), "Materials/Obstacle_Mur"),
+             shape("MurEst2", (8.1, 1.0, -4.6), (0.5, 2.0, 8.4), "Materials/Obstacle_Mur"),
+             shape("MurOuest", (-8.1, 1.0, 5.6), (0.5, 2.0, 8.2), "Materials/Obstacle_Mur"),
+             shape("MurOuest2", (-8.1, 1.0, -4.6), (0.5, 2.0, 8.4), "Materials/Obstacle_Mur")]
+    town = [shape("Maison%d" % i, (p(*t)[0], 0.5, p(*t)[2]), (0.7, 1.0, 0.7), "Materials/Obstacle_Maison",
+                  children=[shape("Toit", (0, 0.7, 0), (0.8, 0.4, 0.8), "Materials/Obstacle_Toit", "Token")])
+            for i, t in enumerate(houses)]
+    keep = shape("Citadelle", (0, 2.0, -9.6), (5.0, 4.0, 1.6), "Materials/Obstacle_Pierre", children=[
+        shape("Donjon", (0, 2.6, 0), (1.6, 1.4, 1.4), "Materials/Obstacle_Pierre", "Token"),
+        shape("Porte", (0, -1.3, 0.85), (1.2, 1.4, 0.1), "Materials/Obstacle_Bois")])
+    scenery = {"name": "Ville", "children": walls + town + [keep] + [
+        {"name": "Caisses", "children": [
+            shape("Caisse%d" % i, p(*c), (0.6, 0.6, 0.6), "Materials/HexTile_Unwalkable",
+                  components=[{"type": "CaisseDestructible"}]) for i, c in enumerate(crates)]}]}
+    sortie = {"name": "HexSortie", "active": False, "children": [
+        shape("Sortie%d" % i, (p(*t)[0], 0.05, p(*t)[2]), (0.9, 0.9, 0.9), "Materials/Selectron", "HexTile",
+              rot=(-90, 0, 0)) for i, t in enumerate(exits)]}
+    lignes = lines(list(range(860, 869)),
+                   [CENDOR, PRETRESSE, PRETRESSE, CENDOR, GARDE, CENDOR, CENDOR, PRETRESSE, CENDOR],
+                   [None, None, None, None, (9, 16), None, (17, 10), None, None])
     grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
-        {"type": "SupportBatailles", "fields": dict(lines(list(range(750, 766)), speakers, line_tiles),
-                                                    TextAdvisor=[249, 250, 252], SpritesAdvisor=["", "", ""])},
-        {"type": "Campagne1_Bataille_13_script", "fields": {
+        {"type": "SupportBatailles", "fields": dict(lignes, TextAdvisor=[229, 230, 232], SpritesAdvisor=["", "", ""])},
+        {"type": "Campagne1_Bataille_8_script", "fields": {
             "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse",
-            "MonPetitMonstre": "MonPetitMonstre", "MonGrosMonstre": "Units/Imp", "MaTileMonstre": tile_path(*monstre),
-            "FXTransforme": "Effects/Transforme", "MaTileOrcs": tile_path(*orcs), "OrcNecro": "Units/OrcNecro",
-            "OrcSquelette": "Units/OrcSquelette", "OrcSoigneur": "Units/OrcShaman", "OrcEclaireur": "Units/OrcEclaireur",
-            "OrcLanceur": "Units/OrcLanceur", "TasNeige": "ScenePrefab/TasNeige", "TasNeigeGros": "ScenePrefab/TasNeigeGros",
-            "MaBossMusique": "Battle/MusiqueNecro", "AnimationNomBoss": canvas + "AnimationNomBoss",
-            "SonFin": "Battle/MusiqueFin", "MonShake": "MonShake", "MonBossExplo": "MonBossExplo",
-            "MusiqueDeFete": "Battle/MusiqueFete", "MonTexte": canvas + "MonTexte", "DecorsDebut": "DecorsDebut",
-            "DecorsFin": "DecorsFin", "TileCendorFin": tile_path(*cendor_fin),
-            "TilePretresseFin": tile_path(*pretresse_fin), "MonMaskNoir": canvas + "MonMaskNoir"}}],
-        "children": [gm, board(set(rochers) | {orcs}), canvas_overrides([nom_boss, texte, masque])]}
+            "TourPremierGobExplosif": 2, "TourExplosionSecondeBarricade": 4, "TourExplosionTroisiemeBarricade": 6,
+            "DensiteEnnemisBarricade1": 4, "DensiteEnnemisBarricade2": 3, "DensiteEnnemisBarricade3": 3,
+            **{"barricade%d" % b: "Barricades/barricade%d" % b for b in (1, 2, 3)},
+            **{"Explobarricade%d" % b: "Barricades/Explobarricade%d" % b for b in (1, 2, 3)},
+            **{"barricade%dDetruite" % b: "Barricades/barricade%dDetruite" % b for b in (1, 2, 3)},
+            "SonExploGob": "Battle/GobExplo", "SonSortie": "Battle/SonSortie",
+            "TileIntro": tile_path(9, 16), "TileSecondeBarricade": tile_path(17, 10),
+            "TileTroisiemeBarricade": tile_path(2, 10),
+            **{"SpawnTilesBarricade%d" % (b + 1): [tile_path(*t) for t in breaches[b][0]] for b in range(3)},
+            "SpawnTilesCitadelle": [tile_path(*t) for t in citadel],
+            "OrcCC": "Units/SkirmisherOrc", "OrcDist": "Units/LancerOrc", "Gob": "Units/GoblinFootsoldier",
+            "GobExplo": "Units/ExplosiveGoblin", "Patrouilleur": "Units/Patroller", "Guarde": "Units/NorvaneGuard",
+            "MaMachine": "Vyrn_HexGrid/UIObject/MainCanvas/Machines_De_Guerre",
+            "HexSortie": "HexSortie", "TilesSortie": [tile_path(*t) for t in exits]}}],
+        "children": [gm, board(set(houses) | set(crates), g=g), canvas_overrides([war_machine(test_scene)])]}
     return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
-                                  decors_debut, decors_fin] + presentation + [grid]}
+                                  scenery, {"name": "Barricades", "children": barricades},
+                                  {"name": "Chemins", "children": paths}, sortie, grid]}
+
+
+G9 = Grid(20, 18, 3.4)
+
+
+def bataille9(base):
+    # Tiles of 3.4 so that the opening's camera points fall on the heroes' start (11.8, -20.46), the orcs'
+    # side (23.6, 13.6) and the gate (-7, 14).
+    g = G9
+    objects, gm = kit(base, "Campagne1_Bataille_9", False, g)
+    # The player may pan over the whole of the larger board.
+    objects[0]["components"][0]["fields"].update({"minPosX": -25, "maxPosX": 25, "minPosZ": -24, "maxPosZ": 27})
+    p = lambda c, r: tile_pos(c, r, g)
+    orak, scout = (9, 16), (18, 0)
+    wave = [((11, 16), "PathOrc1_11x16"), (orak, "PathOrak_9x16"), ((7, 15), "PathOrc2_7x15"),
+            ((8, 15), "PathOrc4_8x15"), ((7, 16), "PathOrc3_7x16"), ((8, 16), "PathOrc5_8x16")]
+    gate = (-7.0, 0, 14.0)
+    player = [unit("Cendor", "Units/HeroCendor_Niveau5", (14, 1), g=g),
+              unit("Pretresse", "Units/HighPriestess", (13, 1), g=g),
+              unit("Milicien1", "Units/Militiaman", (14, 2), g=g), unit("Milicien2", "Units/Militiaman", (15, 2), g=g),
+              unit("Archer1", "Units/Bowman", (13, 2), g=g), unit("Archer2", "Units/Bowman", (12, 1), g=g),
+              unit("Cavalier", "Units/Horseman", (16, 1), g=g), unit("Mage", "Units/Mage", (15, 1), g=g)]
+    computer = [unit("Escarmoucheur1", "Units/SkirmisherOrc", (17, 12), 180, g=g),
+                unit("Escarmoucheur2", "Units/SkirmisherOrc", (19, 12), 180, g=g),
+                unit("Lancier1", "Units/LancerOrc", (18, 13), 180, g=g),
+                unit("Lancier2", "Units/LancerOrc", (16, 13), 180, g=g),
+                unit("Lanceur", "Units/SkullThrower", (18, 15), 180, g=g),
+                unit("Chaman", "Units/OrcShaman", (17, 14), 180, g=g),
+                unit("Escarmoucheur3", "Units/SkirmisherOrc", (12, 11), 180, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    paths = [path(name, [(p(*t)[0], 0, 33.0), (p(*t)[0], 0, 28.0), p(*t)]) for t, name in wave]
+    paths.append(path("PathPatrouilleur_18x0", [(p(*scout)[0] + 5.0, 0, -28.0), (p(*scout)[0] + 2.0, 0, -25.0),
+                                                 p(*scout)]))
+    rocks = [(3, 5), (4, 5), (9, 8), (10, 8), (15, 7), (5, 11)]
+    scenery = {"name": "Plaine", "children": [
+        shape("Muraille%d" % i, (x, 1.5, 14.6), (w, 3.0, 1.0), "Materials/Obstacle_Mur")
+        for i, (x, w) in enumerate([(-19.0, 14.0), (-0.5, 9.0), (14.5, 12.0)])] + [
+        shape("TourPorte%d" % i, (gate[0] + dx, 2.5, gate[2]), (1.8, 5.0, 1.8), "Materials/Obstacle_Pierre", "Token")
+        for i, dx in enumerate((-3.5, 3.5))] + [
+        shape("Rocher%d" % i, (p(*t)[0], 0.8, p(*t)[2]), (2.2, 1.6, 2.0), "Materials/Obstacle_Rocher", "Sphere")
+        for i, t in enumerate(rocks)]}
+    porte = {"name": "MaPorteAnimee", "position": list(gate), "components": [
+        {"type": "Animator", "fields": {"controller": "Kit/PorteB9"}},
+        {"type": "ScriptPorteB9", "fields": {
+            "FumeeChoc": "Effects/Dust", "SonChoc": "Battle/ChocPorte", "FumeeOuverture": "MaPorteAnimee/Fumee",
+            "SonOuverture": "Battle/OuverturePorte", "FactionManager": "MaPorteAnimee/Torches"}}],
+        "children": [
+            shape("Battant", (0, 2.0, 0), (4.6, 4.0, 0.4), "Materials/Obstacle_Bois"),
+            fire("Fumee", (0, 1.0, -1.0), "#9A9A9A", 1.2),
+            {"name": "Torches", "active": False, "children": [
+                fire("Torche%d" % i, (dx, 3.5, -0.6), "#FFB040", 0.4, True) for i, dx in enumerate((-2.6, 2.6))]}]}
+    vague = {"name": "Vague1", "active": False, "children": [
+        shape("Etendard%d" % i, (gate[0] + dx, 2.5, gate[2] + 4.0), (0.2, 5.0, 0.2), "Materials/Unit_Computer",
+              children=[shape("Drapeau", (0.7, 1.8, 0), (1.4, 1.0, 0.05), "Materials/Unit_Computer")])
+        for i, dx in enumerate((-5.0, 0.0, 5.0))]}
+    presentation = [
+        shape("MonBossExplo", (0, 0, 0), (0.1, 0.1, 0.1), "Materials/EffetVoyage", "Sphere", active=False,
+              components=[{"type": "ParticleSystem", "fields": {"duration": 2.5, "lifetime": 1.2, "emissionRate": 90,
+                                                                "startColor": "#60E040", "startSize": 1.2}}]),
+        {"name": "MonShake", "active": False, "components": [{"type": "AutoShakeCamera", "fields": {"Duree": 0.8}}]},
+    ]
+    slots = [870, 871, 872, 873, 874, 1023, 875, 876, 877, 878]
+    lignes = lines(slots, [CENDOR, ORAK, PRETRESSE, GARDE, CENDOR, PRETRESSE, PRETRESSE, ECLAIREUR2, CENDOR, CENDOR],
+                   [None, None, None, None, None, None, orak, scout, None, None])
+    grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
+        {"type": "SupportBatailles", "fields": dict(lignes, TextAdvisor=[233, 236], SpritesAdvisor=["", ""])},
+        {"type": "Campagne1_Bataille_9_script", "fields": {
+            "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse", "MaPorteAnimee": "MaPorteAnimee",
+            "Vague1": "Vague1", "MonSoigneurOrc": "Units/OrcShaman", "MonLancierOrc": "Units/LancerOrc",
+            "MonJavelinierOrc": "Units/SkullThrower", "MonSoigneurBoss": "Units/Orak",
+            "DestinationGauche": tile_path(5, 8), "DestinationCentre": tile_path(11, 6),
+            "AnimationNomBoss": "Vyrn_HexGrid/UIObject/MainCanvas/AnimationNomBoss",
+            "MaBossMusique": "Battle/MusiqueBoss", "SonFin": "Battle/MusiqueFin", "MonPatrouilleur": "Units/Scout",
+            "TilePatrouilleur": tile_path(*scout), "MonShake": "MonShake", "MonBossExplo": "MonBossExplo"}}],
+        "children": [gm, board({orak, scout} | set(rocks), g=g, off={scout}),
+                     canvas_overrides([boss_title(337, 339)])]}
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  scenery, porte, vague, {"name": "Chemins", "children": paths}] + presentation + [grid]}
+
+
+G10 = Grid(20, 16, 1.0)
+
+
+def bataille10(base):
+    g = G10
+    objects, gm = kit(base, "Campagne1_Bataille_10", False, g)
+    p = lambda c, r: tile_pos(c, r, g)
+    reserve, catapulte, boat = (4, 9), (15, 12), (10, 1)
+    water = {(c, r) for c in range(g.w) for r in tile_rows(c, g) if r == 0 or (c % 2 == 1 and r == 1)}
+    rocks = [(7, 7), (8, 7), (12, 9), (13, 8), (3, 13), (17, 5)]
+    player = [unit("Cendor", "Units/HeroCendor_Niveau4", (9, 3), g=g),
+              unit("Pretresse", "Units/HighPriestess", (10, 3), g=g),
+              unit("Mage", "Units/Invocateur", (11, 3), g=g),
+              unit("Milicien1", "Units/Militiaman", (8, 4), g=g), unit("Milicien2", "Units/Militiaman", (12, 4), g=g),
+              unit("Archer", "Units/Bowman", (10, 2), g=g), unit("Cavalier", "Units/Horseman", (7, 3), g=g)]
+    computer = [unit("GardeReserve1", "Units/SkirmisherOrc", (5, 9), 180, g=g),
+                unit("GardeReserve2", "Units/GoblinFootsoldier", (3, 10), 180, g=g),
+                unit("GardeReserve3", "Units/LancerOrc", (4, 10), 180, g=g),
+                unit("GardeCatapulte1", "Units/LancerOrc", (14, 12), 180, g=g),
+                unit("GardeCatapulte2", "Units/SkirmisherOrc", (16, 12), 180, g=g),
+                unit("GardeCatapulte3", "Units/GoblinSniper", (15, 13), 180, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    bx, bz = p(*boat)[0], -8.2
+    figures = [("Cendor", "#E0B040", (bx - 0.6, 0.6, bz)), ("Pretresse", "#F0F0F0", (bx, 0.6, bz)),
+               ("Mage", "#8050C0", (bx + 0.6, 0.6, bz))]
+    landing = {"Cendor": p(9, 2), "Pretresse": p(11, 2), "Mage": p(8, 2)}
+    bateau = {"name": "Bateau", "position": [bx, 0, bz], "components": [
+        {"type": "Animator", "fields": {"controller": "Kit/Bateau"}},
+        {"type": "AccostageBateau", "fields": {
+            "Cendor": "Bateau/Cendor", "Pretresse": "Bateau/Pretresse", "Mage": "Bateau/Mage", "FactionM": "FactionM"}}],
+        "children": [shape("Coque", (0, 0.3, 0), (3.2, 0.6, 1.2), "Materials/Obstacle_Bois", "Token"),
+                     shape("Mat", (0, 1.5, 0), (0.15, 2.4, 0.15), "Materials/Obstacle_Tronc"),
+                     shape("Voile", (0.05, 1.7, 0), (0.05, 1.4, 1.1), "Materials/Panneau")] + [
+            dict(shape(n, (x - bx, y, z - bz), (0.3, 0.6, 0.3), "Materials/Unit_Player", "Token"),
+                 components=[{"type": "Renderer", "fields": {"shape": "Token", "size": [0.3, 0.6, 0.3],
+                                                             "material": "Materials/Unit_Player"}},
+                             {"type": "Animator", "fields": {"controller": "Units/Unit"}}])
+            for n, _, (x, y, z) in figures]}
+    paths = [path(n + "Path", [(x, 0.6, z), (x, 0.6, z + 1.2), (landing[n][0], 0.6, landing[n][2])])
+             for n, _, (x, y, z) in figures]
+    scenery = {"name": "Rivage", "children": [
+        shape("Mer", (0, -0.05, -8.4), (16.0, 0.05, 2.6), "Materials/Brouillard"),
+        {"name": "Reserves", "children": [
+            shape("Rondins%d" % i, (p(*reserve)[0] + dx, 0.25 + 0.3 * k, p(*reserve)[2] + 0.55), (0.9, 0.25, 0.25),
+                  "Materials/Obstacle_Tronc", rot=(0, 0, 90)) for i, (dx, k) in enumerate([(-0.3, 0), (0.3, 0), (0, 1)])]},
+        shape("Catapulte", (p(*catapulte)[0], 0.4, p(*catapulte)[2] + 0.6), (0.9, 0.4, 0.6), "Materials/Obstacle_Bois",
+              children=[shape("Bras", (0, 0.5, 0), (0.1, 0.9, 0.1), "Materials/Obstacle_Tronc", rot=(30, 0, 0))])] + [
+        shape("Rocher%d" % i, (p(*t)[0], 0.3, p(*t)[2]), (0.7, 0.6, 0.7), "Materials/Obstacle_Rocher", "Sphere")
+        for i, t in enumerate(rocks)]}
+    fires = [fire("FeuReserve", (p(*reserve)[0], 0.5, p(*reserve)[2] + 0.55), "#FF6A10", 0.5),
+             fire("FeuCatapulte", (p(*catapulte)[0], 0.7, p(*catapulte)[2] + 0.6), "#FF6A10", 0.5)]
+    lignes = lines(list(range(879, 884)), [CENDOR, CENDOR, CENDOR, PRETRESSE, PRETRESSE], [None] * 5)
+    grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
+        {"type": "SupportBatailles", "fields": dict(lignes, TextAdvisor=[237, 238, 240], SpritesAdvisor=["", "", ""])},
+        {"type": "Campagne1_Bataille_10_script", "fields": {
+            "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse", "TileStep1": tile_path(*reserve),
+            "TileStep2": tile_path(*catapulte), "TileStep3": tile_path(*boat), "FeuReserve": "FeuReserve",
+            "FeuCatapulte": "FeuCatapulte", "Bateau": "Bateau"}}],
+        "children": [gm, board(water | set(rocks), g=g), canvas_overrides([])]}
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  scenery, bateau, {"name": "FactionM"}, {"name": "Chemins", "children": paths}]
+            + fires + [grid]}
 
 
 def main():
     with open(os.path.join(SCENES, "Campagne1_Bataille_12.json")) as f:
         base = json.load(f)
-    for name, build in (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
-                        ("Campagne1_Bataille_13", bataille13)):
+    with open(os.path.join(SCENES, "Bataille_Test.json")) as f:
+        test_scene = json.load(f)
+    builds = (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
+              ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)), ("Campagne1_Bataille_9", bataille9),
+              ("Campagne1_Bataille_10", bataille10))
+    for name, build in builds:
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(base), f, indent=1)
             f.write("\n")

@@ -21,6 +21,7 @@ class LogLines {
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;
 
+    bool Has(const std::string& s) const { return Count(s) > 0; }
     // Lines holding `s`.
     int Count(const std::string& s) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),

@@ -127,12 +127,13 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {6, {"Guerrier1"}},          {7, {"Mage1"}},           {9, {"Pretresse1"}},
         {13, {"BallisticGoblin"}},   {16, {"ChefOrcElite"}},   {19, {"OrcEclaireur"}},
         {20, {"MountedGoblin"}},     {30, {"EspritBoss"}},     {31, {"NorvaneGuard"}},
-        {33, {"ChefOrc"}},           {40, {"OrcLanceur"}},     {46, {"OrcNecro"}},
-        {48, {"OrcSquelette"}},      {53, {"Borne"}},          {56, {"MountedTroll"}},
+        {33, {"ChefOrc"}},           {37, {"Orak"}},           {40, {"OrcLanceur"}},
+        {46, {"OrcNecro"}},          {48, {"OrcSquelette"}},   {53, {"Borne"}},
+        {54, {"Patroller"}},         {56, {"MountedTroll"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
-    for (int number : {0, 5, 25, 27, 37, 41, 49, 50, 51, 52})
+    for (int number : {0, 5, 25, 27, 41, 49, 50, 51, 52})
         EXPECT_EQ(Carrying(number), Names{}) << "number " << number;
 }
 
@@ -189,7 +190,7 @@ TEST_F(TemplateNumbersTest, EachCastingRuleFitsAbilityZeroOfTheTemplateThatCarri
         EXPECT_TRUE(rule->second(*a)) << t.file << ": ability " << t.abilities[0] << " does not fit the rule of " << t.number;
     }
     // The battles that have casters still see them cast.
-    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 30, 35, 36, 46}));
+    EXPECT_EQ(cast, (std::set<int>{18, 21, 22, 26, 30, 35, 36, 37, 46}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/GameComponents.h"
 #include "battle/board/Tile.h"
+#include "battle/ai/AIManager.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/BattleFixture.h"
 #include "battle/flow/FactionManager.h"
@@ -37,6 +38,12 @@ using namespace norvane;
 inline bool Unlocked(int n) {
     return engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_" + std::to_string(n));
 }
+
+// The computer plays every side while it lives, as under --ai-both.
+struct BothSides {
+    BothSides() { AIManager::playsEverySide = true; }
+    ~BothSides() { AIManager::playsEverySide = false; }
+};
 
 template <class Script>
 class StoryBattleTest : public ::testing::Test {

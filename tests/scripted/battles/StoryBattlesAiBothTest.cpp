@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
+#include "support/LogLines.h"
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
 
@@ -31,31 +32,10 @@ TEST(StoryBattlesAiBoth, BattleOnesWaveComesByTurnFiveAndTheLogTellsTheStory) {
     }
 }
 
-struct ErrorLog {
-    ErrorLog() {
-        sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view l) {
-            if (level == engine::LogLevel::Error) lines.emplace_back(l);
-        });
-    }
-    ~ErrorLog() { engine::Log::RemoveSink(sink); }
-    bool Has(const std::string& s) const {
-        for (const std::string& l : lines)
-            if (l.find(s) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-    int sink;
-};
-
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
-
 class MissingDataTest : public BothSides, public StoryBattleTest<Campagne1_Bataille_1_script> {
   protected:
     MissingDataTest() : StoryBattleTest("Campagne1_Bataille_1") {}
-    ErrorLog errors_;
+    testing_support::LogLines errors_{engine::LogLevel::Error};
 };
 
 TEST_F(MissingDataTest, AMissingHeroAndDialogueLineAreNamedAndTheBattleStillEnds) {
