@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTest.h"
 #include "text/TextSlots.h"
+#include "units/UnitAbilityDB.h"
 
 namespace campaign_test {
 namespace {
@@ -120,6 +121,25 @@ TEST_F(FicheTest, OnlyThePaidStatsShowTheirButtons) {
         const bool paid = n.find("Portee") == std::string::npos && n.find("Armure") == std::string::npos &&
                           n.find("MVT") == std::string::npos;
         EXPECT_EQ(engine::SceneObject::Find("Canvas/" + n) != nullptr, paid) << n;
+    }
+}
+
+TEST_F(FicheTest, RankButtonsShowTheNamesAndIconsTheDatabaseHasForTheHerosAbilities) {
+    ASSERT_NE(Open(8), nullptr);
+    Gestion_Personnage* h = Hero();
+    const int ids[3][2] = {{h->Competence1_Step1_ID, h->Competence1_Step2_ID},
+                           {h->Competence2_Step1_ID, h->Competence2_Step2_ID},
+                           {h->Competence3_Step1_ID, h->Competence3_Step2_ID}};
+    const std::vector<UnitAbility> db = UnitAbilityDB::LoadClone();
+    for (int comp = 1; comp <= 3; ++comp) {
+        for (int rang = 1; rang <= 2; ++rang) {
+            const int id = ids[comp - 1][rang - 1];
+            const auto it = std::find_if(db.begin(), db.end(), [id](const UnitAbility& a) { return a.prefabID == id; });
+            ASSERT_NE(it, db.end()) << id;
+            const std::string button = "Canvas/Competence" + std::to_string(comp) + "_Rang" + std::to_string(rang);
+            EXPECT_EQ(Get<engine::Image>(button + "/Icone")->sprite, it->icon) << button;
+            EXPECT_EQ(Get<engine::Text>(button + "/Nom")->text, it->name) << button;
+        }
     }
 }
 
