@@ -41,8 +41,9 @@ constexpr int kBatailles = 13;
 constexpr float kDelaiCompteur = 1.0f;
 constexpr int kPointsParVitalite = 5;
 
+// The picture's object, so its caption and tooltip go with it.
 void Montre(const engine::Ref<engine::Image>& image, bool visible) {
-    if (engine::Image* i = image.get()) i->SetEnabled(visible);
+    if (engine::Image* i = image.get()) i->object()->SetActive(visible);
 }
 
 void Ecrit(const engine::Ref<engine::Text>& champ, std::string texte) {

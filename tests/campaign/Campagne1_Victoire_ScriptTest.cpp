@@ -292,3 +292,20 @@ TEST_F(VictoireTest, SharingPassesSlot1298FilledWithWhatTheScreenShows) {
 
 }  // namespace
 }  // namespace campaign_test
+
+namespace campaign_test {
+namespace {
+
+TEST_F(VictoireTest, TheCreditsShowTheirHeadingsAndLeadBackToTheMainMenu) {
+    ASSERT_TRUE(Load("Credits"));
+    EXPECT_EQ(TextOf("Canvas/Titre"), Localisation::Ltxt[13]);
+    for (int slot : {14, 16, 17, 19, 27})
+        EXPECT_EQ(TextOf("Canvas/Titre" + std::to_string(slot)), Localisation::Ltxt[slot]) << slot;
+    EXPECT_EQ(TextOf("Canvas/BoutonMenu/Text"), Localisation::Ltxt[26]);
+    ASSERT_TRUE(engine::UiTest::ClickPath(engine_, "Canvas/BoutonMenu"));
+    Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace campaign_test

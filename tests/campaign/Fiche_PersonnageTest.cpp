@@ -46,7 +46,7 @@ class FicheTest : public ScreenTest {
         return t->text;
     }
     static bool Shown(const std::string& image) {
-        return engine::SceneObject::Find("Canvas/" + image)->GetComponent<engine::Image>()->enabled();
+        return engine::SceneObject::Find("Canvas/" + image) != nullptr;
     }
     // The sixteen stat buttons' usable states, '1' for usable, in the field order; read also when hidden.
     static std::string StatButtons() {
