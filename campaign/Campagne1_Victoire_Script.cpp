@@ -196,6 +196,13 @@ void V::Niveau(int niveau) {
                 engine::Vector2(MesXPcpc * static_cast<float>(niveau) / kDerniereBataille, kHauteurXP);
 }
 
+void V::Joue(const engine::AudioClipPtr& clip) {
+    if (auto* source = GetComponent<engine::AudioSource>()) {
+        source->clip = clip;
+        source->Play();
+    }
+}
+
 void V::SonInterface(int RefSon) {
     if (UIsons* sons = MonUIsons.get()) sons->SonInterface(RefSon);
 }
@@ -204,11 +211,7 @@ engine::Routine V::Presentation() {
     using engine::WaitSeconds;
     co_await WaitSeconds{0.5f};
 
-    auto* source = GetComponent<engine::AudioSource>();
-    if (source) {
-        source->clip = AudioClipVictoire;
-        source->Play();
-    }
+    Joue(AudioClipVictoire);
     Declenche(anim, "Victory");
     co_await WaitSeconds{1.0f};
 
@@ -244,10 +247,7 @@ engine::Routine V::Presentation() {
     }
     co_await WaitSeconds{1.5f};
 
-    if (source) {
-        source->clip = AudioClipPlatine;
-        source->Play();
-    }
+    Joue(AudioClipPlatine);
     co_await WaitSeconds{0.5f};
 
     SonInterface(kSonCoup);
@@ -273,14 +273,14 @@ engine::Routine V::Presentation() {
             engine::Log::Warning("Campagne1_Victoire_Script: no hero model for level " +
                                  std::to_string(nouveauNiveau_) + ", the model of level " +
                                  std::to_string(MonNiveauInitial) + " stays");
-        engine::SceneObject* avant = Modele(MonNiveauInitial);
-        engine::SceneObject* apres = connu ? Modele(nouveauNiveau_) : nullptr;
+        const engine::Ref<engine::SceneObject> avant = Modele(MonNiveauInitial);
+        const engine::Ref<engine::SceneObject> apres = connu ? Modele(nouveauNiveau_) : nullptr;
         if (apres && apres != avant && MaBataille != CleBataille(kDerniereBataille, "")) {
             Montre(FumeePersonnage);
             co_await WaitSeconds{0.25f};
 
-            if (avant) avant->SetActive(false);
-            apres->SetActive(true);
+            Montre(avant, false);
+            Montre(apres);
             co_await WaitSeconds{0.5f};
 
             co_await WaitSeconds{0.25f};

@@ -112,6 +112,8 @@ class Campagne1_Victoire_Script : public engine::Component {
     void Niveau(int niveau);
     engine::SceneObject* Modele(int niveau) const;
     void SonInterface(int RefSon);
+    // On the screen's own audio source.
+    void Joue(const engine::AudioClipPtr& clip);
     engine::Routine Presentation();
 
     bool histoire_ = false;
