@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "campaign/Campagne1_Victoire_Script.h"
 #include "campaign/CampaignScreenFixture.h"
@@ -194,6 +195,37 @@ TEST_F(VictoireTest, TheNewestBattleTakesTheHeroDownWithItsModelPriestessBarAndS
     EXPECT_EQ(Plays("UI_03_Apparition"), 1u);
     EXPECT_EQ(Plays("Campagne_BoisQuiCraque"), 1u);
     EXPECT_EQ(Plays("Campagne_NouvelleEtoile"), 1u);
+}
+
+TEST_F(VictoireTest, TheHeroTheStageAndTheLevelDownTextTakeTheirTriggers) {
+    struct Case {
+        Result r;
+        int hero, best;
+        bool levelDown;
+    } cases[] = {{{"Campagne1_Bataille_5", 5, 9, 1, 11, 125.0f}, 9, 9, true},
+                 {{"Campagne1_Bataille_3", 3, 3, 0, 9, 30.0f}, 6, 6, false},
+                 {{"Campagne1_Bataille_13", 13, 3, 0, 9, 30.0f}, 1, 1, false}};
+    for (const Case& c : cases) {
+        Store(c.r, c.hero, c.best);
+        ASSERT_TRUE(Load("Campagne1_Victoire"));
+        // The model of the level the battle belongs to.
+        const int lvl = 14 - c.r.numero;
+        const std::string model = lvl >= 9 ? "Podium/Cendor_Adulte" : lvl <= 3 ? "Podium/Cendor_Enfant" : "Podium/Cendor_Jeune";
+        auto* hero = Get<engine::Animator>(model);
+        auto* stage = Get<engine::Animator>("Podium/Estrade");
+        auto* text = Get<engine::Animator>("Canvas/TexteLevelDown");
+        ASSERT_TRUE(hero && stage && text) << c.r.battle;
+        std::set<std::string> heroStates, stageStates, textStates;
+        while (!engine::SceneObject::Find("Canvas/BoutonSortie") && engine::Time::timeSinceLevelLoad() < 12.0f) {
+            Step();
+            heroStates.insert(hero->currentStateName());
+            stageStates.insert(stage->currentStateName());
+            textStates.insert(text->currentStateName());
+        }
+        EXPECT_TRUE(heroStates.count("Victory") && heroStates.count("Hit")) << c.r.battle;
+        EXPECT_TRUE(stageStates.count("Boom")) << c.r.battle;
+        EXPECT_EQ(textStates.count("Boom") == 1, c.levelDown) << c.r.battle;
+    }
 }
 
 TEST_F(VictoireTest, AReplayAndBattle13KeepTheHeroAndNeverPlayTheLevelDown) {
