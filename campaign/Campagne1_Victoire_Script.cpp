@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "campaign/BatailleCampagne.h"
 #include "campaign/Deblocage.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -37,10 +38,6 @@ constexpr int kRecordTueesInitial = 0;
 constexpr int kRecordPerduesInitial = 30;
 constexpr int kRecordToursInitial = 50;
 
-std::string CleBataille(int n, std::string_view suffix) {
-    return "Campagne1_Bataille_" + std::to_string(n) + std::string(suffix);
-}
-
 void Montre(const engine::Ref<engine::SceneObject>& o, bool visible = true) {
     if (engine::SceneObject* s = o.get()) s->SetActive(visible);
 }
@@ -65,11 +62,7 @@ void Remplace(std::string& texte, std::string_view cle, const std::string& valeu
 
 }  // namespace
 
-int V::NumeroBataille(std::string_view Bataille) {
-    for (int n = 1; n <= kDerniereBataille; ++n)
-        if (Bataille == CleBataille(n, "")) return n;
-    return 0;
-}
+int V::NumeroBataille(std::string_view Bataille) { return norvane::NumeroBataille(Bataille); }
 
 int V::GetNiveau(std::string_view Bataille) {
     const int n = NumeroBataille(Bataille);

@@ -12,7 +12,6 @@
 #include "scripted/BattleTestScript.h"
 #include "scripted/Campagne1_Bataille_7_script.h"
 #include "scripted/SupportBatailles.h"
-#include "scripted/Tutorial_script.h"
 #include "scripted/battles/Bataille_test_script.h"
 #include "scripted/tutorial/Tutorial_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
