@@ -1,18 +1,27 @@
 #include "campaign/CampaignComponents.h"
 
 #include "campaign/COUNTER_script.h"
+#include "campaign/Campagne1Menu_Bataille.h"
+#include "campaign/Campagne1_Script.h"
+#include "campaign/CampagneMenu_ResetCampagne.h"
 #include "campaign/Campagne1_Victoire_Script.h"
 #include "campaign/Deblocage.h"
 #include "campaign/Fiche_Personnage.h"
 #include "campaign/Gestion_Personnage.h"
+#include "campaign/MainMenu_NouvelleCampagne.h"
+#include "campaign/MainMenu_PoursuivreCampagne.h"
 #include "campaign/MainMenu_Tutorial.h"
 #include "campaign/Personnage1Menu_ChangeCarac.h"
 #include "campaign/Personnage1Menu_ChangeComp.h"
 #include "campaign/Personnage1Menu_Sortie.h"
+#include "campaign/UICampagne1_TableauBataille.h"
 #include "platform/Animator.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/ModalPanel.h"
 #include "ui/widgets/UIsons.h"
 #include "units/Unit.h"
 
@@ -201,6 +210,88 @@ void RegisterCampaignComponents() {
         v.Method("ClickMoi", &V::ClickMoi);
         v.Method("ClickBoutonFacebook", &V::ClickBoutonFacebook);
         v.Method("ClickBoutonTwitter", &V::ClickBoutonTwitter);
+    }
+    engine::ComponentRegistry::Register<MainMenu_NouvelleCampagne>("MainMenu_NouvelleCampagne")
+        .Field("modalPanel", &MainMenu_NouvelleCampagne::modalPanel)
+        .Field("MaGestion_Personnage", &MainMenu_NouvelleCampagne::MaGestion_Personnage)
+        .Method("ClickMoi", &MainMenu_NouvelleCampagne::ClickMoi);
+    engine::ComponentRegistry::Register<MainMenu_PoursuivreCampagne>("MainMenu_PoursuivreCampagne")
+        .Field("Verrou", &MainMenu_PoursuivreCampagne::Verrou)
+        .Method("ClickMoi", &MainMenu_PoursuivreCampagne::ClickMoi);
+    engine::ComponentRegistry::Register<CampagneMenu_ResetCampagne>("CampagneMenu_ResetCampagne")
+        .Field("MaGestion_Personnage", &CampagneMenu_ResetCampagne::MaGestion_Personnage)
+        .Method("ClickMoi", &CampagneMenu_ResetCampagne::ClickMoi);
+    engine::ComponentRegistry::Register<Campagne1_Script>("Campagne1_Script")
+        .Field("MaGestion_Personnage", &Campagne1_Script::MaGestion_Personnage)
+        .Field("MonTableauBataille", &Campagne1_Script::MonTableauBataille)
+        .Field("SelectronBataille", &Campagne1_Script::SelectronBataille)
+        .Field("MesBatailles", &Campagne1_Script::MesBatailles)
+        .Field("MonCOUNTER_script", &Campagne1_Script::MonCOUNTER_script)
+        .Method("BoutonBataille", &Campagne1_Script::BoutonBataille)
+        .Method("BoutonBatailleSuivantePrecedente", &Campagne1_Script::BoutonBatailleSuivantePrecedente);
+    engine::ComponentRegistry::Register<Campagne1Menu_Bataille>("Campagne1Menu_Bataille")
+        .Field("MonNumeroBataille", &Campagne1Menu_Bataille::MonNumeroBataille)
+        .Field("MonTableauBataille", &Campagne1Menu_Bataille::MonTableauBataille)
+        .Field("MonCampagne1_Script", &Campagne1Menu_Bataille::MonCampagne1_Script)
+        .Field("EtoilePleine", &Campagne1Menu_Bataille::EtoilePleine)
+        .Field("PanelBatailleBonus", &Campagne1Menu_Bataille::PanelBatailleBonus)
+        .Method("ClickMoi", &Campagne1Menu_Bataille::ClickMoi);
+    engine::ComponentRegistry::Register<Campagne1Menu_BatailleBonus>("Campagne1Menu_BatailleBonus")
+        .Field("MonNumeroBataille", &Campagne1Menu_BatailleBonus::MonNumeroBataille);
+    {
+        using T = UICampagne1_TableauBataille;
+        auto t = engine::ComponentRegistry::Register<T>("UICampagne1_TableauBataille");
+        t.Field("MonNumeroBataille", &T::MonNumeroBataille);
+        t.Field("TexteNomBataille", &T::TexteNomBataille);
+        t.Field("TexteBataille", &T::TexteBataille);
+        t.Field("MonCendor", &T::MonCendor);
+        t.Field("MonBoutonCendor", &T::MonBoutonCendor);
+        t.Field("MonNiveauCendor", &T::MonNiveauCendor);
+        t.Field("TypePertes", &T::TypePertes);
+        t.Field("TypeTours", &T::TypeTours);
+        t.Field("BaseEtoile", &T::BaseEtoile);
+        t.Field("Etoile", &T::Etoile);
+        t.Field("PanelInfosEtoile", &T::PanelInfosEtoile);
+        t.Field("TexteTypeTours", &T::TexteTypeTours);
+        t.Field("TexteDescriptionEtoile", &T::TexteDescriptionEtoile);
+        t.Field("BackgroundBataille", &T::BackgroundBataille);
+        t.Field("BackgroundBatailleBonus", &T::BackgroundBatailleBonus);
+        t.Field("CarteBataille", &T::CarteBataille);
+        t.Field("MonBackgroundBataille", &T::MonBackgroundBataille);
+        t.Field("MaCarteBataille", &T::MaCarteBataille);
+        t.Field("BouclierTueesNv0", &T::BouclierTueesNv0);
+        t.Field("BouclierTueesNv1", &T::BouclierTueesNv1);
+        t.Field("BouclierTueesNv2", &T::BouclierTueesNv2);
+        t.Field("BouclierPerduesNv0", &T::BouclierPerduesNv0);
+        t.Field("BouclierPerduesNv1", &T::BouclierPerduesNv1);
+        t.Field("BouclierPerduesNv2", &T::BouclierPerduesNv2);
+        t.Field("BouclierToursNv0", &T::BouclierToursNv0);
+        t.Field("BouclierToursNv1", &T::BouclierToursNv1);
+        t.Field("BouclierToursNv2", &T::BouclierToursNv2);
+        t.Field("TexteTueesPlayer", &T::TexteTueesPlayer);
+        t.Field("TexteTueesAverage", &T::TexteTueesAverage);
+        t.Field("TexteTueesBest", &T::TexteTueesBest);
+        t.Field("TextePerduesPlayer", &T::TextePerduesPlayer);
+        t.Field("TextePerduesAverage", &T::TextePerduesAverage);
+        t.Field("TextePerduesBest", &T::TextePerduesBest);
+        t.Field("TexteToursPlayer", &T::TexteToursPlayer);
+        t.Field("TexteToursAverage", &T::TexteToursAverage);
+        t.Field("TexteToursBest", &T::TexteToursBest);
+        t.Field("Loading1", &T::Loading1);
+        t.Field("Loading2", &T::Loading2);
+        t.Field("Loading3", &T::Loading3);
+        t.Field("Loading4", &T::Loading4);
+        t.Field("Loading5", &T::Loading5);
+        t.Field("Loading6", &T::Loading6);
+        t.Field("SonBouclierNV0", &T::SonBouclierNV0);
+        t.Field("SonBouclierNV1", &T::SonBouclierNV1);
+        t.Field("SonBouclierNV2", &T::SonBouclierNV2);
+        t.Field("Nbr_Defaites", &T::Nbr_Defaites);
+        t.Field("Nbr_Victoires", &T::Nbr_Victoires);
+        t.Field("MonBoutonJouer", &T::MonBoutonJouer);
+        t.Field("BadgeJouer", &T::BadgeJouer);
+        t.Method("AfficheBataille", &T::AfficheBataille);
+        t.Method("ClickMoi", &T::ClickMoi);
     }
 }
 

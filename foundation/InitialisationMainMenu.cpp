@@ -2,6 +2,7 @@
 
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/Localisation.h"
+#include "foundation/ScenesDuJeu.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "modes/Dailyrun_RequeteDB.h"
 #include "platform/Device.h"
@@ -65,7 +66,8 @@ void InitialisationMainMenu::Button_Dailyrun_State() {
     if (!button) return;
     const bool signInPending = !Support_Scenes::DRM_Free && !engine::GameServices::IsAuthenticated() &&
                                SolidPlayerPrefs::GetInt("AutoConnectGameServices", 0) == 1;
-    button->SetInteractable(!signInPending);
+    // The daily challenge's screen may not yet be a scene of the game.
+    button->SetInteractable(!signInPending && SceneDuJeu(kSceneDailyrun));
 }
 
 void InitialisationMainMenu::OnConnexionImpossible() {

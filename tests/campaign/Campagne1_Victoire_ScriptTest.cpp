@@ -156,11 +156,7 @@ TEST_F(VictoireTest, StoredResultsGiveTheStarsRecordsDurationAndTheTimeTheExitSh
         engine::LogCapture log;
         ASSERT_TRUE(engine::UiTest::ClickPath(engine_, "Canvas/BoutonSortie")) << c.what;
         Step();
-        const std::string next = c.next;
-        if (next == "Campagne1")
-            EXPECT_TRUE(log.ContainsPart("Scene 'Campagne1' failed to load")) << c.what;
-        else
-            EXPECT_EQ(engine::SceneManager::ActiveSceneName(), next) << c.what;
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), std::string(c.next)) << c.what;
     }
 }
 

@@ -44,7 +44,7 @@ TEST(CampaignScreensRunTest, TheNewestBattle5LeadsThroughTheSheetToTheMapWithThe
     StoreVictory(dir.path(), 5, 9);
     const std::string log = Journey(dir.path(), {"BoutonSortie", "BoutonForce_Moins", "BoutonSortie"});
     EXPECT_NE(log.find("Scene 'Personnage1' loaded"), std::string::npos) << log;
-    EXPECT_NE(log.find("Scene 'Campagne1' failed to load"), std::string::npos) << log;
+    EXPECT_NE(log.find("Scene 'Campagne1' loaded"), std::string::npos) << log;
 
     testing_support::ScopedUserData user(dir.path());
     EXPECT_EQ(SolidPlayerPrefs::GetInt("Campagne1", 0), 6);
@@ -63,7 +63,7 @@ TEST(CampaignScreensRunTest, AReplayGoesStraightToTheMapAndBattle13ToTheCredits)
     struct Case {
         int battle, level;
         const char* next;
-    } cases[] = {{3, 6, "Scene 'Campagne1' failed to load"}, {13, 1, "Scene 'Credits' loaded"}};
+    } cases[] = {{3, 6, "Scene 'Campagne1' loaded"}, {13, 1, "Scene 'Credits' loaded"}};
     for (const Case& c : cases) {
         testing_support::TempDir dir;
         StoreVictory(dir.path(), c.battle, c.level);

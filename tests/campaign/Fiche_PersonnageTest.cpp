@@ -304,7 +304,7 @@ TEST_F(FicheTest, TheExitSavesTheShownLevelAndRequestsTheMap) {
     EXPECT_EQ(Stored(8, "_Personnage_Nbr_Pts_Perso"), 0);
     EXPECT_EQ(Stored(8, "_Personnage_Force_Steps3"), 1);
     EXPECT_EQ(Stored(8, "_Personnage_Force_Steps4"), 0);
-    EXPECT_TRUE(log.ContainsPart("Scene 'Campagne1' failed to load"));
+    EXPECT_TRUE(log.ContainsPart("Scene 'Campagne1' loaded"));
     // No other level was written.
     EXPECT_EQ(Stored(9, "_Personnage_NiveauPersonnage"), -99);
 }

@@ -1,11 +1,10 @@
-// The main menu's Tutorial button, clicked as a player clicks it: it asks for the tutorial's lead-in.
+// The main menu's Tutorial button, clicked as a player clicks it: it opens the tutorial's lead-in.
 #include <gtest/gtest.h>
 
 #include "app/GameComponents.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -17,7 +16,7 @@ namespace {
 
 using namespace norvane;
 
-TEST(MainMenu_TutorialTest, TheButtonAsksForTheLeadInAndStaysOnTheMenuWithoutIt) {
+TEST(MainMenu_TutorialTest, TheButtonOpensTheLeadIn) {
     testing_support::ScopedUserData user;
     engine::Engine engine;
     RegisterGameComponents();
@@ -33,12 +32,9 @@ TEST(MainMenu_TutorialTest, TheButtonAsksForTheLeadInAndStaysOnTheMenuWithoutIt)
     ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
     EXPECT_TRUE(button->GetComponent<engine::Button>()->IsInteractable());
 
-    engine::LogCapture log;
     ASSERT_TRUE(engine::UiTest::ClickPath(engine, "Canvas/Button_Tutorial"));
     engine::UiTest::Frames(engine, 2);
-    // The lead-in is a scene of its own; until it is there the menu stays.
-    EXPECT_TRUE(log.ContainsPart("Scene 'Tutorial_Cinematique' failed to load"));
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Tutorial_Cinematique");
 }
 
 }  // namespace
