@@ -10,11 +10,11 @@ from pathlib import Path
 OUT = Path(__file__).resolve().parent.parent / "data" / "scenes" / "Campagne1.json"
 STORY = range(1, 14)
 BONUS_RISE = 64.5
-MAP_CENTRE = (-320, -40)
-MAP_SIZE = (620, 690)
+MAP_CENTRE = (-320, -15)
+MAP_SIZE = (620, 650)
 # The route, in canvas units from the screen's centre: it winds up the map from battle 1 to battle 13.
-ROUTE = [(-560, -320), (-430, -300), (-300, -320), (-170, -300), (-80, -170), (-210, -150), (-350, -170),
-         (-500, -150), (-560, 10), (-420, 30), (-280, 10), (-140, 30), (-240, 170)]
+ROUTE = [(-560, -300), (-430, -280), (-300, -300), (-170, -280), (-80, -150), (-210, -130), (-350, -150),
+         (-500, -130), (-560, 30), (-420, 50), (-280, 30), (-140, 50), (-240, 190)]
 BADGE = "Gen/Triangle/F0A020"
 
 
@@ -77,8 +77,8 @@ def local(p):
 
 
 def painted_map():
-    shapes = [("Mer", -250, 300, 180, 120, "Gen/Disc/2F5F8F"), ("Lac", 120, 120, 110, 80, "Gen/Disc/3A78B0"),
-              ("Montagnes1", 220, 270, 90, 90, "Gen/Triangle/6E6A64"), ("Montagnes2", 150, 290, 70, 70,
+    shapes = [("Mer", -230, 262, 160, 100, "Gen/Disc/2F5F8F"), ("Lac", 120, 120, 110, 80, "Gen/Disc/3A78B0"),
+              ("Montagnes1", 220, 250, 90, 90, "Gen/Triangle/6E6A64"), ("Montagnes2", 150, 265, 70, 70,
                                                                        "Gen/Triangle/7D7870"),
               ("Foret1", -180, -200, 90, 90, "Gen/Hex/2E5A34"), ("Foret2", 40, -60, 80, 80, "Gen/Hex/2E6B3A"),
               ("Foret3", -60, 140, 70, 70, "Gen/Hex/356E3E"), ("Plaine", 150, -200, 140, 100, "Gen/Square/6E7A48"),

@@ -44,8 +44,9 @@ class TableauBatailleTest : public ScreenTest {
     // Opens the map, lets its own presentation go by and forgets its requests.
     void Open() {
         ASSERT_TRUE(Load("Campagne1"));
-        ASSERT_TRUE(Until([this] { return Requests() == 6 || !Shown("Loading1"); }, 600));
-        Seconds(2.0);
+        // The map presents its battle itself; its statistics have none and stop at the first reply.
+        ASSERT_TRUE(Until([this] { return Requests() >= 1; }));
+        Until([] { return false; }, 60);
         fx_.hooks().ClearRequests();
         audio_.Clear();
     }
@@ -83,7 +84,7 @@ class TableauBatailleTest : public ScreenTest {
     }
     bool Stalled() {
         const std::size_t before = Requests();
-        Until([] { return false; }, 90);
+        Until([] { return false; }, 300);
         return Requests() == before;
     }
     std::size_t Requests() { return fx_.hooks().Requests().size(); }
@@ -292,6 +293,31 @@ TEST_F(TableauBatailleTest, ANewBattleStopsTheRunningSequence) {
     EXPECT_EQ(Online(), (std::vector<std::string>{"30", "30", "0", "0", "1", "1"}));
     const std::vector<std::string> sounds = ShieldSounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "NV1"), 0) << testing::PrintToString(sounds);
+}
+
+TEST_F(TableauBatailleTest, HidingTheBoardStopsItsSequence) {
+    Seed("map8_tuees", {2});
+    Records(8, 1, 4, 12);
+    Open();
+    Board()->AfficheBataille(8);
+    ASSERT_TRUE(Until([this] { return Requests() >= 1; }));
+    engine::SceneObject* board = Board()->object();
+    board->SetActive(false);
+    Until([] { return false; }, 300);
+    board->SetActive(true);
+    Step();
+    EXPECT_EQ(Requests(), 1u) << testing::PrintToString(Queries());
+    EXPECT_EQ(TextOf("TexteTueesAverage"), "");
+    EXPECT_TRUE(Shown("Loading1"));
+}
+
+TEST_F(TableauBatailleTest, TheHeroButtonOpensTheSheetAtTheBoardsLevel) {
+    Open();
+    Board()->AfficheBataille(5);
+    ASSERT_TRUE(engine::UiTest::ClickPath(engine_, kBoard + "BoutonCendor"));
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Personnage1");
+    EXPECT_EQ(SolidPlayerPrefs::GetInt("NiveauPersonnageFiche", 0), 9);
 }
 
 TEST_F(TableauBatailleTest, PlayOpensTheCinematicOrTheBattleOrWaitsForTheBattle) {
