@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "campaign/BatailleCampagne.h"
 #include "campaign/Gestion_Personnage.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Log.h"
@@ -10,14 +11,7 @@ namespace norvane {
 
 namespace {
 
-constexpr int kDerniereBataille = 13;
-
-// The story battle a scene name is, 0 for any other name.
-int NumeroBataille(std::string_view nom) {
-    for (int n = 1; n <= kDerniereBataille; ++n)
-        if (nom == "Campagne1_Bataille_" + std::to_string(n)) return n;
-    return 0;
-}
+constexpr int kDerniereBataille = kDerniereBatailleHistoire;
 
 }  // namespace
 

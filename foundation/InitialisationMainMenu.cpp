@@ -2,6 +2,7 @@
 
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/Localisation.h"
+#include "foundation/ScenesDuJeu.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "modes/daily/Dailyrun_RequeteDB.h"
 #include "platform/Device.h"
@@ -63,8 +64,10 @@ void InitialisationMainMenu::Button_Dailyrun_State() {
     if (!button) return;
     const bool signInPending = !Support_Scenes::DRM_Free && !engine::GameServices::IsAuthenticated() &&
                                SolidPlayerPrefs::GetInt("AutoConnectGameServices", 0) == 1;
-    // The challenge screen plays the stored record as today's: never before this visit's download is done.
-    button->SetInteractable(!signInPending && !Dailyrun_RequeteDB::TelechargementDuJourEnCours());
+    // The challenge screen plays the stored record as today's: never before this visit's download is done,
+    // and never before that screen is a scene of the game.
+    button->SetInteractable(!signInPending && !Dailyrun_RequeteDB::TelechargementDuJourEnCours() &&
+                            SceneDuJeu(kSceneDailyrun));
 }
 
 void InitialisationMainMenu::OnConnexionImpossible() {

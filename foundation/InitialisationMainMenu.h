@@ -16,6 +16,7 @@ namespace norvane {
 
 class InitialisationMainMenu : public engine::Component {
   public:
+    static constexpr const char* kSceneDailyrun = "Dailyrun_Parametres";
     // Any of these may be missing from the scene.
     engine::Ref<engine::Text> Text_Version;
     engine::Ref<engine::Button> Button_Dailyrun;

@@ -26,6 +26,7 @@ inline constexpr int kCounterAttack = 59;
 inline constexpr int kRange = 63;
 inline constexpr int kDuration = 64;
 inline constexpr int kCooldown = 65;
+inline constexpr int kAreYouSure = 30;
 inline constexpr int kReplaceCampaignQuestion = 80;
 inline constexpr int kBattleDuration = 82;
 inline constexpr int kPerTurn = 90;

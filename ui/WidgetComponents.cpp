@@ -11,6 +11,7 @@
 #include "ui/widgets/UIscale.h"
 #include "ui/widgets/UIsonImmediat.h"
 #include "ui/widgets/UIsons.h"
+#include "ui/widgets/BoutonSceneAttendue.h"
 #include "ui/widgets/UItexteImmediat.h"
 #include "ui/widgets/UItexteSurvol.h"
 #include "ui/widgets/UItoggleImmediat.h"
@@ -55,6 +56,9 @@ void RegisterWidgetComponents() {
     ComponentRegistry::Register<AudioClipImmediat>("AudioClipImmediat")
         .Field("Son", &AudioClipImmediat::Son)
         .Field("Delai", &AudioClipImmediat::Delai);
+    ComponentRegistry::Register<BoutonSceneAttendue>("BoutonSceneAttendue")
+        .Field("Scenes", &BoutonSceneAttendue::Scenes)
+        .Field("Badge", &BoutonSceneAttendue::Badge);
     ComponentRegistry::Register<UIsons>("UIsons").Field("Son", &UIsons::Son).Method("SonInterface",
                                                                                     &UIsons::SonInterface);
     ComponentRegistry::Register<UIsonImmediat>("UIsonImmediat").Field("RefSon", &UIsonImmediat::RefSon);

@@ -1,6 +1,6 @@
 #include "scripted/cinematics/Chargement.h"
 
-#include "platform/Assets.h"
+#include "foundation/ScenesDuJeu.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 
@@ -16,10 +16,7 @@ engine::Routine Chargement::EvenementNextScene() {
 }
 
 void Chargement::ChargerScene(std::string_view scene) {
-    const bool nomSur = !scene.empty() && scene.find('/') == std::string_view::npos &&
-                        scene.find('\\') == std::string_view::npos &&
-                        scene.find("..") == std::string_view::npos;
-    if (nomSur && engine::Assets::Exists("scenes/" + std::string(scene))) {
+    if (SceneDuJeu(scene)) {
         engine::SceneManager::LoadScene(scene);
         return;
     }

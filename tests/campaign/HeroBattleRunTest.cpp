@@ -37,7 +37,9 @@ std::string Play(const std::filesystem::path& dir) {
               0);
     std::string log = testing_support::GameLog(dir);
     EXPECT_NE(log.find("Winner: "), std::string::npos) << dir;
-    return log;
+    // From the battle on: the start-up's lines name the folder's own device.
+    const std::size_t battle = log.find("Scene 'Campagne1_Bataille_12' loaded");
+    return battle == std::string::npos ? log : log.substr(battle);
 }
 
 TEST(HeroBattleRunTest, Battle12PlaysWithTheStoredHeroOfLevel2) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/Norvane_GameServices_UI.h"
+#include "support/SceneFolder.h"
 #include "support/ScopedUserData.h"
 #include "support/ServiceFixture.h"
 
@@ -67,6 +68,8 @@ class InitialisationMainMenuTest : public ::testing::Test {
     static bool Shown(engine::SceneObject* o) { return o && o->activeInHierarchy(); }
     static bool Shown(const engine::Ref<engine::Text>& t) { return t && Shown(t->object()); }
 
+    // The challenge screen is another feature's scene; here it stands in so that the button is usable.
+    testing_support::ScopedSceneFolder scenes_{{}, {InitialisationMainMenu::kSceneDailyrun}};
     testing_support::ScopedUserData data_;
     engine::Engine engine_;
 };
@@ -98,6 +101,27 @@ TEST_F(InitialisationMainMenuTest, TheDailyButtonOpensTheChallengeScreen) {
     ASSERT_NE(Menu(), nullptr);
     engine::Button* button = engine::FindObjectOfType<InitialisationMainMenu>()->Button_Dailyrun.get();
     button->Press();
+    engine_.Step(1.0 / 60.0);
+    EXPECT_EQ(engine_.scenes().active(), "Dailyrun_Parametres");
+}
+
+TEST_F(InitialisationMainMenuTest, TheDailyButtonWaitsWithItsBadgeUntilTheChallengeScreenIsAScene) {
+    const std::string badge = "Canvas/Dailyrun/Button_Dailyrun/PasEncore";
+    {
+        testing_support::ScopedSceneFolder without({"Dailyrun_Parametres"}, {});
+        InitialisationMainMenu* menu = Menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->Button_Dailyrun->interactable());
+        EXPECT_TRUE(Shown(engine::SceneObject::Find(badge)));
+        // A sign-in that arrives does not unlock it either.
+        menu->SetUpDailyRunBlock();
+        EXPECT_FALSE(menu->Button_Dailyrun->interactable());
+    }
+    InitialisationMainMenu* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Button_Dailyrun->interactable());
+    EXPECT_FALSE(Shown(engine::SceneObject::Find(badge)));
+    menu->Button_Dailyrun->Press();
     engine_.Step(1.0 / 60.0);
     EXPECT_EQ(engine_.scenes().active(), "Dailyrun_Parametres");
 }

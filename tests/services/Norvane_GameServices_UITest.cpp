@@ -10,9 +10,11 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/services/GameServices.h"
+#include "foundation/InitialisationMainMenu.h"
 #include "services/MyGameServicesSingleton.h"
 #include "services/Norvane_GameServices_UI.h"
 #include "support/EventProbe.h"
+#include "support/SceneFolder.h"
 #include "support/ScopedUserData.h"
 
 namespace norvane {
@@ -65,6 +67,8 @@ class PanelTest : public ::testing::Test {
     static std::string T(int slot) { return Localisation::Ltxt[slot]; }
 
     int connectedEvents = 0;
+    // The daily button's state is followed here; its challenge screen stands in so that it can be usable.
+    testing_support::ScopedSceneFolder scenes_{{}, {InitialisationMainMenu::kSceneDailyrun}};
     testing_support::ScopedUserData data_;
     engine::Engine engine_;
     testing_support::EventProbes probes_;

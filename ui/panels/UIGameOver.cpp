@@ -1,6 +1,7 @@
 #include "ui/panels/UIGameOver.h"
 
 #include "battle/board/GridManager.h"
+#include "campaign/BatailleCampagne.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "modes/Script_ParametresModeFree.h"
 #include "platform/Camera.h"
@@ -9,6 +10,7 @@
 #include "platform/SceneManager.h"
 #include "scripted/SupportBatailles.h"
 #include "ui/ScenePanel.h"
+#include "ui/panels/UI_ScriptAnimationFinBataille.h"
 #include "ui/widgets/UIsons.h"
 
 namespace norvane {
@@ -37,7 +39,18 @@ void UIGameOver::Start() {
     if (!CameraSons)
         if (engine::Camera* cam = engine::Camera::main()) CameraSons = cam->object();
     transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    SuiteCampagne(engine::SceneManager::ActiveSceneName());
     _Hide();
+}
+
+void UIGameOver::SuiteCampagne(std::string_view scene) {
+    const int n = NumeroBatailleCampagne(scene);
+    if (n == 0) return;
+    // Every campaign battle goes back to the map, but a won story battle goes on to the victory screen.
+    MonLevelSuivantDefaite = kCarteCampagne;
+    MonLevelSuivant = EstBatailleBonus(n) ? kCarteCampagne : kVictoireCampagne;
+    if (engine::SceneObject* rewind = MonEffetRewind.get())
+        if (auto* fin = rewind->GetComponent<UI_ScriptAnimationFinBatailleBack>()) fin->MonLevelSuivant = MonLevelSuivant;
 }
 
 void UIGameOver::OnDestroy() {

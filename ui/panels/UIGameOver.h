@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -34,6 +35,8 @@ class UIGameOver : public engine::Component {
     static constexpr int kSonVictoire = 6;
     static constexpr float kDelaiVictoire = 1.0f;
     static constexpr float kDelaiDefaite = 0.41666666f;
+    static constexpr const char* kCarteCampagne = "Campagne1";
+    static constexpr const char* kVictoireCampagne = "Campagne1_Victoire";
 
     // factionID is the winner: 0 the player's side, 1 the computer's.
     static void Show(int factionID);
@@ -44,6 +47,8 @@ class UIGameOver : public engine::Component {
 
     void Start() override;
     void OnDestroy() override;
+    // The scenes after a campaign battle, set by its scene name; other scenes keep their own.
+    void SuiteCampagne(std::string_view scene);
 
   private:
     void _Show(int factionID);

@@ -389,7 +389,7 @@ TEST_F(Bataille12SceneTest, TheHerosDeathEndsOnTheDefeatPanel) {
     EXPECT_EQ(Aggregate("min", "map12_duree"), t);
     EXPECT_EQ(Aggregate("max", "map12_duree"), t);
     ASSERT_TRUE(Click(kGameOver + "Defaite/Continuer"));
-    ASSERT_TRUE(Until([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }, 2));
+    ASSERT_TRUE(Until([] { return engine::SceneManager::ActiveSceneName() == "Campagne1"; }, 2));
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_P(UIGameOverCases, CountsTheAttemptAndStoresAWonResult) {
     const Case& c = GetParam();
     const std::string scene = engine::SceneManager::ActiveSceneName();
     if (c.tentativesBefore >= 0) SolidPlayerPrefs::SetInt(scene + "_Nbr_Tentatives", c.tentativesBefore);
-    if (c.defence) engine::CreateObject("ParametresModeFree")->AddComponent<Script_ParametresModeFree>()->mode = 3;
+    if (c.defence)
+        engine::CreateObject("ParametresModeFree")->AddComponent<Script_ParametresModeFree>()->mode = 3;
     sb_->unitesTuees = 7;
     sb_->unitesPerdues = 2;
     sb_->GameTimer = c.timer;
@@ -168,3 +169,31 @@ TEST_F(UIGameOverTest, AVictoryIsOnDiskAtOnce) {
 }
 
 }  // namespace
+
+// Campaign battles carry their continuation in their scene name; other scenes keep their own.
+TEST_F(UIGameOverTest, CampaignBattlesContinueToTheVictoryScreenOrTheMap) {
+    SceneObject* rewind = engine::CreateObject("Rewind", &panel_->transform());
+    auto* back = rewind->AddComponent<UI_ScriptAnimationFinBatailleBack>();
+    go_->MonEffetRewind = rewind;
+    struct Row {
+        const char* scene;
+        const char* victory;
+        const char* defeat;
+    } rows[] = {{"Campagne1_Bataille_1", "Campagne1_Victoire", "Campagne1"},
+                {"Campagne1_Bataille_12", "Campagne1_Victoire", "Campagne1"},
+                {"Campagne1_Bataille_13", "Campagne1_Victoire", "Campagne1"},
+                {"Campagne1_Bataille_101", "Campagne1", "Campagne1"},
+                {"Campagne1_Bataille_113", "Campagne1", "Campagne1"},
+                {"Campagne1_Bataille_14", "Suite", "Menu"},
+                {"Campagne1_Bataille_07", "Suite", "Menu"},
+                {"Campagne1_Bataille_114", "Suite", "Menu"},
+                {"Tutorial", "Suite", "Menu"}};
+    for (const Row& r : rows) {
+        go_->MonLevelSuivant = back->MonLevelSuivant = "Suite";
+        go_->MonLevelSuivantDefaite = "Menu";
+        go_->SuiteCampagne(r.scene);
+        EXPECT_EQ(go_->MonLevelSuivant, r.victory) << r.scene;
+        EXPECT_EQ(back->MonLevelSuivant, r.victory) << "the rewind ends where the victory leads: " << r.scene;
+        EXPECT_EQ(go_->MonLevelSuivantDefaite, r.defeat) << r.scene;
+    }
+}
