@@ -118,6 +118,7 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {38, {"Elemental"}},         {39, {"Engineer"}},       {42, {"HeroCendor"}},
         {43, {"Imp"}},               {44, {"SmallImp"}},       {45, {"Cendor"}},
         {47, {"GiantSkeleton"}},     {8, {"OrcBoss"}},         {15, {"TrollPorteBaliste"}},
+        {14, {"BludgeoningOrc"}},    {16, {"MountedGoblin"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
