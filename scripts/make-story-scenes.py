@@ -381,8 +381,8 @@ def bataille4(base):
               unit("Archer4", "Units/Bowman", (10, 2)), unit("Milicien6", "Units/Militiaman", (8, 5))]
     awake = {"trigger": True}
     computer = [unit("Geolier1", "Units/Bataille4/Geolier", (5, 12), 270, awake),
-                unit("Garde1", "Units/Horseman", (12, 9), 200, {"trigger": False}),
-                unit("Garde2", "Units/Horseman", (12, 15), 200, {"trigger": False}),
+                unit("Garde1", "Units/Horseman", (12, 17), 200, {"trigger": False}),
+                unit("Garde2", "Units/Horseman", (10, 18), 200, {"trigger": False}),
                 unit("Escarmoucheur1", "Units/SkirmisherOrc", (10, 13), 180, awake),
                 unit("Escarmoucheur2", "Units/SkirmisherOrc", (7, 14), 180, awake)]
     objects[7]["components"] = [factions(player, computer)]

@@ -1,6 +1,7 @@
 // Story battle 12 played by the computer on both sides, headless, with the hero of the stored campaign.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,8 @@ void StoreHero(const std::filesystem::path& dir, const std::function<void(Gestio
 }
 
 std::string Play(const std::filesystem::path& dir) {
+    // One device for every play: the game logs its identifier at start-up.
+    std::ofstream(dir / "device-id") << "5c4e0a9d2b7f41e3a86c1d0f9e2b3a47\n";
     EXPECT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", "7", "--scene", "Campagne1_Bataille_12",
                                         "--data-dir", dir.string()}),
               0);

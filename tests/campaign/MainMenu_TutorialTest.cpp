@@ -17,7 +17,7 @@ namespace {
 
 using namespace norvane;
 
-TEST(MainMenu_TutorialTest, TheButtonAsksForTheLeadInAndStaysOnTheMenuWithoutIt) {
+TEST(MainMenu_TutorialTest, TheButtonLoadsTheLeadIn) {
     testing_support::ScopedUserData user;
     engine::Engine engine;
     RegisterGameComponents();
@@ -36,9 +36,9 @@ TEST(MainMenu_TutorialTest, TheButtonAsksForTheLeadInAndStaysOnTheMenuWithoutIt)
     engine::LogCapture log;
     ASSERT_TRUE(engine::UiTest::ClickPath(engine, "Canvas/Button_Tutorial"));
     engine::UiTest::Frames(engine, 2);
-    // The lead-in is a scene of its own; until it is there the menu stays.
-    EXPECT_TRUE(log.ContainsPart("Scene 'Tutorial_Cinematique' failed to load"));
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+    // The lead-in is a scene of its own.
+    EXPECT_FALSE(log.ContainsPart("failed to load"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Tutorial_Cinematique");
 }
 
 }  // namespace
