@@ -359,7 +359,7 @@ def bataille4(base):
     walls -= corridor1 | hall2 | corridor2 | set(libres1 + prisonniers1 + libres2 + prisonniers2 + prison2)
     walls -= {trigger1, trigger2}
     walls |= set(porte1 + porte2)
-    walls = {t for t in walls if t in set(cells())}
+    walls &= set(cells())
     off = set(prison2 + libres1 + prisonniers1 + libres2 + prisonniers2)
     blocked = walls | set(crates) | set(ecurie.values())
     # Every spawn and trigger finds its way out once its doors are open; none before.
@@ -515,9 +515,13 @@ def bataille11(base):
     pont_obj = {"name": "Pont", "children": [
         shape("PortePont", (tete[0], 1.0, tete[2]), (0.2, 2.0, 3.0), "Materials/Obstacle_Bois"),
         shape("PortePontCassee", (tete[0], 0.2, tete[2]), (0.8, 0.4, 3.0), "Materials/Obstacle_Bois", active=False),
-        shape("Aha", (round(bridge_x, 3), -0.05, 0.4), (3.2, 0.1, 9.0), "Materials/Obstacle_Bois"),
-        shape("AhaAnime", (round(bridge_x, 3), -1.5, 0.4), (3.2, 0.1, 9.0), "Materials/Obstacle_Bois",
-              rot=(0, 0, 25), active=False),
+        # The bridge's railings on either side of its tiles, which stay in sight; the fallen ones tilted.
+        {"name": "Aha", "children": [
+            shape("Rambarde%d" % k, (round(bridge_x + dx, 3), 0.3, 0.4), (0.12, 0.6, 9.0), "Materials/Obstacle_Bois")
+            for k, dx in enumerate((-1.7, 1.7))]},
+        {"name": "AhaAnime", "active": False, "children": [
+            shape("Rambarde%d" % k, (round(bridge_x + dx, 3), -0.4, 0.4), (0.12, 0.6, 9.0), "Materials/Obstacle_Bois",
+                  rot=(0, 0, angle)) for k, dx, angle in ((0, -1.7, 35), (1, 1.7, -35))]},
         shape("FumeeAha", (round(bridge_x, 3), 0.5, 0.4), (0.1, 0.1, 0.1), "Materials/RenderSmoke_Token", "Sphere",
               active=False, components=[{"type": "ParticleSystem", "fields": {
                   "duration": 4, "lifetime": 2, "emissionRate": 60, "startColor": "#A09080", "startSize": 0.6}}])]}
@@ -530,8 +534,7 @@ def bataille11(base):
         for n, t in enumerate(vagues)]}
     decor = {"name": "Decors", "children": [
         shape("Rocher%d" % i, world(t, 0.4), (0.7, 0.8, 0.7), "Materials/Obstacle_Rocher", "Token")
-        for i, t in enumerate(rochers)] + [
-        shape("Eau", (round(bridge_x, 3), -0.3, 0), (3.4, 0.05, 13.0), "Materials/HexTile_Invisible")]}
+        for i, t in enumerate(rochers)]}
     tile = lambda t: tile_path(*t)
     fields = {"Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse", "SonDeclencheur": "Bataille4/Declencheur",
               "SonChoc": "Bataille11/Choc", "PortePont": "Pont/PortePont", "PortePontCassee": "Pont/PortePontCassee",
@@ -550,7 +553,8 @@ def bataille11(base):
     support = {"type": "SupportBatailles", "fields": dict(
         lines([884, 885, 886], [INGENIEUR, PRETRESSE, CENDOR], [None, None, None]),
         TextAdvisor=[241, 244, 214], SpritesAdvisor=["", "", ""])}
-    grid = grid_kit(gm, board(blocked), canvas_overrides([]), support,
+    # The river and the board's edge show as gaps.
+    grid = grid_kit(gm, board(set(rochers), off=riviere | bords), canvas_overrides([]), support,
                     {"type": "Campagne1_Bataille_11_script", "fields": fields}, markers)
     return {"objects": objects + [{"name": "Armee", "children": player},
                                   {"name": "Ennemis", "active": False, "children": ennemis},
