@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "scripted/battles/Campagne1_Bataille_11_script.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
+#include "scripted/battles/Campagne1_Bataille_4_script.h"
 #include "scripted/battles/StoryBattleFixture.h"
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
@@ -151,6 +152,24 @@ TEST_F(MissingBridgeDataTest, NoWaveTilesAndTooFewMarkersAreNamedAndTheBattleSti
     EXPECT_EQ(winners_.size(), 1u);
     for (const char* missing : {"TilesEnnemis", "five tile markers", "ObjetCible"})
         EXPECT_TRUE(errors_.Has(std::string("Scene 'Campagne1_Bataille_11': the battle script lacks ") + missing))
+            << missing;
+}
+
+class MissingPrisonDataTest : public BothSides, public StoryBattleTest<Campagne1_Bataille_4_script> {
+  protected:
+    MissingPrisonDataTest() : StoryBattleTest("Campagne1_Bataille_4") {}
+    ErrorLog errors_;
+};
+
+TEST_F(MissingPrisonDataTest, MissingTemplatesAndSceneryAreNamedAndTheBattleStillEnds) {
+    script_->MonGeolier = {};
+    script_->MonOrcMarteau = {};
+    script_->cheval.reset();
+    script_->ToitPrison2Anim.reset();
+    ASSERT_TRUE(Until([this] { return !winners_.empty(); }, 1200));
+    EXPECT_EQ(winners_.size(), 1u);
+    for (const char* missing : {"MonGeolier", "MonOrcMarteau", "cheval", "the roofs' animators"})
+        EXPECT_TRUE(errors_.Has(std::string("Scene 'Campagne1_Bataille_4': the battle script lacks ") + missing))
             << missing;
 }
 
