@@ -48,6 +48,13 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+// "[i]: " before an error of entry i. Built step by step: g++ 12 warns falsely (-Wrestrict) on the chained form.
+inline std::string At(std::size_t i, const std::string& err) {
+    std::string at = "[";
+    at += std::to_string(i);
+    at += "]: ";
+    return at + err;
+}
 }  // namespace detail
 
 template <class T>
@@ -106,16 +113,25 @@ struct FieldCodec {
             if (!v.is_string()) return "expected an object path";
             std::string path = v.get<std::string>();
             T* slot = &out;
-            ctx.Defer([slot, path, &ctx]() -> std::string {
-                SceneObject* o = ctx.ResolvePath(path);
-                if (!o) return "no object at '" + path + "'";
-                using Target = std::remove_pointer_t<decltype(slot->get())>;
-                if constexpr (std::is_same_v<Target, SceneObject>) {
-                    *slot = o;
-                } else {
-                    Target* c = o->GetComponent<Target>();
-                    if (!c) return "object '" + path + "' has no such component";
-                    *slot = c;
+            ctx.Defer([slot, path, &ctx]() -> std::string { return Resolve(*slot, path, ctx); });
+        } else if constexpr (detail::IsVector<T>::value && detail::IsRef<typename T::value_type>::value) {
+            // Resolved as a whole: a later read of the same list (a scene over its template) may change its
+            // length, and no pending resolution may point into the storage it replaced.
+            if (!v.is_array()) return "expected a list";
+            std::vector<std::string> paths(v.size());
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (v[i].is_null()) continue;
+                if (!v[i].is_string()) return detail::At(i, "expected an object path");
+                paths[i] = v[i].get<std::string>();
+            }
+            out.assign(v.size(), {});
+            T* list = &out;
+            ctx.Defer([list, paths, &ctx]() -> std::string {
+                list->assign(paths.size(), {});
+                for (std::size_t i = 0; i < paths.size(); ++i) {
+                    if (paths[i].empty()) continue;
+                    std::string err = FieldCodec<typename T::value_type>::Resolve((*list)[i], paths[i], ctx);
+                    if (!err.empty()) return detail::At(i, err);
                 }
                 return "";
             });
@@ -133,16 +149,27 @@ struct FieldCodec {
             out.resize(v.size());
             for (std::size_t i = 0; i < v.size(); ++i) {
                 std::string err = FieldCodec<typename T::value_type>::Read(v[i], out[i], ctx);
-                if (!err.empty()) {
-                    // Built step by step: g++ 12 warns falsely (-Wrestrict) on the chained form.
-                    std::string at = "[";
-                    at += std::to_string(i);
-                    at += "]: ";
-                    return at + err;
-                }
+                if (!err.empty()) return detail::At(i, err);
             }
         } else {
             static_assert(sizeof(T) == 0, "field type not supported in scene files");
+        }
+        return "";
+    }
+
+    // Points a reference at the object (or its component) at `path`.
+    static std::string Resolve(T& slot, const std::string& path, LoadContext& ctx)
+        requires detail::IsRef<T>::value
+    {
+        SceneObject* o = ctx.ResolvePath(path);
+        if (!o) return "no object at '" + path + "'";
+        using Target = std::remove_pointer_t<decltype(slot.get())>;
+        if constexpr (std::is_same_v<Target, SceneObject>) {
+            slot = o;
+        } else {
+            Target* c = o->GetComponent<Target>();
+            if (!c) return "object '" + path + "' has no such component";
+            slot = c;
         }
         return "";
     }

@@ -14,11 +14,13 @@
 #include "scripted/SupportBatailles.h"
 #include "scripted/battles/Bataille_test_script.h"
 #include "scripted/battles/Campagne1_Bataille_10_script.h"
+#include "scripted/battles/Campagne1_Bataille_11_script.h"
 #include "scripted/battles/Campagne1_Bataille_12_script.h"
 #include "scripted/battles/Campagne1_Bataille_13_script.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
 #include "scripted/battles/Campagne1_Bataille_2_script.h"
 #include "scripted/battles/Campagne1_Bataille_3_script.h"
+#include "scripted/battles/Campagne1_Bataille_4_script.h"
 #include "scripted/battles/Campagne1_Bataille_5_script.h"
 #include "scripted/battles/Campagne1_Bataille_6_script.h"
 #include "scripted/battles/Campagne1_Bataille_7_script.h"
@@ -71,6 +73,18 @@ engine::ComponentRegistry::Builder<S> RegisterHistoire(const char* name) {
     return engine::ComponentRegistry::Register<S>(name)
         .Inherit("Campagne1_Bataille_vierge_script")
         .Field("Pretresse", static_cast<engine::Ref<Unit> S::*>(&BatailleHistoire::Pretresse));
+}
+
+// The catapult barrage's scene fields on a script that carries it.
+template <class S>
+engine::ComponentRegistry::Builder<S>& ChampsBarrage(engine::ComponentRegistry::Builder<S>& b) {
+    using C = BarrageCatapultes;
+    auto champ = []<class F>(F C::*member) { return static_cast<F S::*>(member); };
+    return b.Field("NbrCatapultes", champ(&C::NbrCatapultes))
+        .Field("ObjetCible", champ(&C::ObjetCible))
+        .Field("ObjetImpact", champ(&C::ObjetImpact))
+        .Field("Son_Catapulte_Installation", champ(&C::Son_Catapulte_Installation))
+        .Field("Son_Catapulte_Impact", champ(&C::Son_Catapulte_Impact));
 }
 
 }  // namespace
@@ -496,6 +510,106 @@ void RegisterScriptedComponents() {
         .Field("TileCendorFin", &B13::TileCendorFin)
         .Field("TilePretresseFin", &B13::TilePretresseFin)
         .Field("MonMaskNoir", &B13::MonMaskNoir);
+    using B4 = Campagne1_Bataille_4_script;
+    auto b4 = RegisterHistoire<B4>("Campagne1_Bataille_4_script");
+    ChampsBarrage(b4)
+        .Field("SonPorte", &B4::SonPorte)
+        .Field("SonDeclencheur", &B4::SonDeclencheur)
+        .Field("SonDeclencheurReussite", &B4::SonDeclencheurReussite)
+        .Field("SonFin", &B4::SonFin)
+        .Field("CibleCatapulteTour1", &B4::CibleCatapulteTour1)
+        .Field("Geolier1", &B4::Geolier1)
+        .Field("MonGeolier", &B4::MonGeolier)
+        .Field("TilePrison2_1", &B4::TilePrison2_1)
+        .Field("TilePrison2_2", &B4::TilePrison2_2)
+        .Field("TilePrison2_3", &B4::TilePrison2_3)
+        .Field("TilePrison2_4", &B4::TilePrison2_4)
+        .Field("TilePrison2_5", &B4::TilePrison2_5)
+        .Field("Porte1TileA", &B4::Porte1TileA)
+        .Field("Porte1TileB", &B4::Porte1TileB)
+        .Field("Porte2TileA", &B4::Porte2TileA)
+        .Field("Porte2TileB", &B4::Porte2TileB)
+        .Field("PortePrison1_Trigger", &B4::PortePrison1_Trigger)
+        .Field("PortePrison2_Trigger", &B4::PortePrison2_Trigger)
+        .Field("HexClignoPortePrison1", &B4::HexClignoPortePrison1)
+        .Field("HexClignoPortePrison2", &B4::HexClignoPortePrison2)
+        .Field("Porte1PrisonTileA", &B4::Porte1PrisonTileA)
+        .Field("Porte1PrisonTileB", &B4::Porte1PrisonTileB)
+        .Field("Porte1PrisonTileC", &B4::Porte1PrisonTileC)
+        .Field("Porte2PrisonTileA", &B4::Porte2PrisonTileA)
+        .Field("Porte2PrisonTileB", &B4::Porte2PrisonTileB)
+        .Field("MonPrisonnier1", &B4::MonPrisonnier1)
+        .Field("MonPrisonnier2", &B4::MonPrisonnier2)
+        .Field("MonPrisonnier3", &B4::MonPrisonnier3)
+        .Field("MonPrisonnier4", &B4::MonPrisonnier4)
+        .Field("TileMonPrisonnier1", &B4::TileMonPrisonnier1)
+        .Field("TileMonPrisonnier2", &B4::TileMonPrisonnier2)
+        .Field("TileMonPrisonnier3", &B4::TileMonPrisonnier3)
+        .Field("TileMonPrisonnier4", &B4::TileMonPrisonnier4)
+        .Field("UnitPrisonnier1", &B4::UnitPrisonnier1)
+        .Field("UnitPrisonnier2", &B4::UnitPrisonnier2)
+        .Field("UnitPrisonnier3", &B4::UnitPrisonnier3)
+        .Field("UnitPrisonnier4", &B4::UnitPrisonnier4)
+        .Field("TileEcurieDroite1", &B4::TileEcurieDroite1)
+        .Field("TileEcurieDroite2", &B4::TileEcurieDroite2)
+        .Field("TileEcurieCentre1", &B4::TileEcurieCentre1)
+        .Field("TileEcurieCentre2", &B4::TileEcurieCentre2)
+        .Field("TileEcurieCentre3", &B4::TileEcurieCentre3)
+        .Field("TileEcurieGauche1", &B4::TileEcurieGauche1)
+        .Field("TileEcurieGauche2", &B4::TileEcurieGauche2)
+        .Field("TileEcurieGauche3", &B4::TileEcurieGauche3)
+        .Field("MonOrcMarteau", &B4::MonOrcMarteau)
+        .Field("MonGoblinChamane", &B4::MonGoblinChamane)
+        .Field("cheval", &B4::cheval)
+        .Field("ToitPrison1", &B4::ToitPrison1)
+        .Field("ToitPrison2", &B4::ToitPrison2)
+        .Field("TriggerPrison1", &B4::TriggerPrison1)
+        .Field("TriggerPrison2", &B4::TriggerPrison2)
+        .Field("PortePrison1BatantG", &B4::PortePrison1BatantG)
+        .Field("PortePrison1BatantD", &B4::PortePrison1BatantD)
+        .Field("PortePrison2BatantG", &B4::PortePrison2BatantG)
+        .Field("PortePrison2BatantD", &B4::PortePrison2BatantD)
+        .Field("PorteCellule1Prison1", &B4::PorteCellule1Prison1)
+        .Field("PorteCellule2Prison1", &B4::PorteCellule2Prison1)
+        .Field("PorteCellule3Prison1", &B4::PorteCellule3Prison1)
+        .Field("PorteCellule1Prison2", &B4::PorteCellule1Prison2)
+        .Field("PorteCellule2Prison2", &B4::PorteCellule2Prison2)
+        .Field("PorteEcurie1", &B4::PorteEcurie1)
+        .Field("PorteEcurie2", &B4::PorteEcurie2)
+        .Field("PorteEcurie3", &B4::PorteEcurie3);
+    using B11 = Campagne1_Bataille_11_script;
+    auto b11 = RegisterHistoire<B11>("Campagne1_Bataille_11_script");
+    ChampsBarrage(b11)
+        .Field("TileSysteme1", &B11::TileSysteme1)
+        .Field("TileSysteme2", &B11::TileSysteme2)
+        .Field("TileSysteme3", &B11::TileSysteme3)
+        .Field("TileSysteme4", &B11::TileSysteme4)
+        .Field("Declencheur1", &B11::Declencheur1)
+        .Field("Declencheur2", &B11::Declencheur2)
+        .Field("Declencheur3", &B11::Declencheur3)
+        .Field("Declencheur4", &B11::Declencheur4)
+        .Field("FumeeTrigger1", &B11::FumeeTrigger1)
+        .Field("FumeeTrigger2", &B11::FumeeTrigger2)
+        .Field("FumeeTrigger3", &B11::FumeeTrigger3)
+        .Field("FumeeTrigger4", &B11::FumeeTrigger4)
+        .Field("SonDeclencheur", &B11::SonDeclencheur)
+        .Field("SonChoc", &B11::SonChoc)
+        .Field("PortePont", &B11::PortePont)
+        .Field("PortePontCassee", &B11::PortePontCassee)
+        .Field("Catapulte1", &B11::Catapulte1)
+        .Field("Catapulte2", &B11::Catapulte2)
+        .Field("Catapulte3", &B11::Catapulte3)
+        .Field("Ennemis", &B11::Ennemis)
+        .Field("MatileTop", &B11::MatileTop)
+        .Field("MatileBottom", &B11::MatileBottom)
+        .Field("TilesEnnemis", &B11::TilesEnnemis)
+        .Field("EnnemiTroll", &B11::EnnemiTroll)
+        .Field("EnnemiSoigneur", &B11::EnnemiSoigneur)
+        .Field("EnnemiLanceur", &B11::EnnemiLanceur)
+        .Field("EnnemiGobMonte", &B11::EnnemiGobMonte)
+        .Field("Aha", &B11::Aha)
+        .Field("AhaAnime", &B11::AhaAnime)
+        .Field("FumeeAha", &B11::FumeeAha);
 }
 
 }  // namespace norvane

@@ -64,6 +64,10 @@ engine::Routine BatailleHistoire::ArriveeDuTemps() {
     co_await engine::WaitSeconds{2.0f};
     if (SupportBatailles* s = support.get()) s->ArriveeDuTemps(Cendor.get(), Pretresse.get());
     co_await engine::WaitSeconds{4.0f};
+    ApresArrivee();
+}
+
+void BatailleHistoire::ApresArrivee() {
     if (SupportBatailles* s = support.get()) s->LancementStoryTelling(0, derniereLigneIntro_);
 }
 

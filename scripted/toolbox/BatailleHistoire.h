@@ -52,6 +52,8 @@ class BatailleHistoire : public Campagne1_Bataille_vierge_script {
     virtual void TrouverHeros() {}
     // The opening that runs beside StartTimer; by default the arrival through time.
     virtual engine::Routine Ouverture() { return ArriveeDuTemps(); }
+    // The end of the arrival, once the heroes stand on the board; by default the opening dialogue.
+    virtual void ApresArrivee();
     // The victory sequence under the hold its dialogue gives back; by default the victory dialogue.
     virtual engine::Routine SequenceVictoire(GateHold hold);
     // The scene data the battle needs, checked when it starts: the heroes and every dialogue line.

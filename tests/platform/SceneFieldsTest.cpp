@@ -86,6 +86,18 @@ TEST_F(SceneFieldsTest, EveryFieldKindIsReadFromTheSceneFile) {
     EXPECT_EQ(p->raw["a"], 1);
 }
 
+TEST_F(SceneFieldsTest, AListOfReferencesGivenAgainOverItsTemplateKeepsOnlyTheSceneEntries) {
+    ASSERT_TRUE(engine_.scenes().LoadNow("FieldsListOverride"));
+    const auto* longer = SceneObject::Find("Longer")->GetComponent<FieldProbe>();
+    ASSERT_EQ(longer->others.size(), 5u);
+    EXPECT_EQ(longer->others[0].get(), SceneObject::Find("Longer/A"));
+    EXPECT_EQ(longer->others[4].get(), SceneObject::Find("Extra/E"));
+    const auto* shorter = SceneObject::Find("Shorter")->GetComponent<FieldProbe>();
+    ASSERT_EQ(shorter->others.size(), 2u);
+    EXPECT_EQ(shorter->others[0].get(), nullptr) << "not the template's first entry";
+    EXPECT_EQ(shorter->others[1].get(), SceneObject::Find("Shorter/C"));
+}
+
 TEST_F(SceneFieldsTest, AValueOfTheWrongShapeNamesItsKey) {
     LogCapture log;
     EXPECT_FALSE(engine_.scenes().LoadNow("BadValue"));

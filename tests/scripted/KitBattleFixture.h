@@ -34,8 +34,9 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     const fs::path scene = testing_support::EngineTestData() / "battle" / "KitBattle.json";
     for (const char* name : {"KitBattle", "KitBattle_7"})
         fs::create_symlink(scene, dir / "scenes" / (std::string(name) + ".json"));
-    // The kit on a hex board with the blank battle script, without and with manual deployment.
-    for (const char* name : {"HookBattle", "HookDeploy", "StoryBattle"})
+    // The kit on a hex board with the blank battle script, without and with manual deployment, and with
+    // the catapult barrage fitted.
+    for (const char* name : {"HookBattle", "HookDeploy", "StoryBattle", "BarrageBattle"})
         fs::create_symlink(testing_support::EngineTestData() / "battle" / (std::string(name) + ".json"),
                            dir / "scenes" / (std::string(name) + ".json"));
     // A 20 x 16 bonus-battle board with the blank battle script and two units a side.

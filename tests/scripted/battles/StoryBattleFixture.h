@@ -110,6 +110,13 @@ class StoryBattleTest : public ::testing::Test {
         return out;
     }
     static void Kill(Unit* u) { u->ApplyDamage(u->HP + u->Armure + 1000, false); }
+    // The unit stands on the tile, as a move leaves it.
+    static void Place(Unit* u, Tile* t) {
+        if (u->tile && u->tile->unit == u) u->tile->unit.reset();
+        u->tile = t;
+        t->unit = u;
+        u->transform().SetPosition(t->GetPos());
+    }
     static void KillAll(int faction) {
         for (Unit* u : UnitsOf(faction)) Kill(u);
     }
