@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the scenes of story battles 1, 2, 8, 9 and 10 (data/scenes/Campagne1_Bataille_<N>.json): the
-battle kit of battle 12's scene on a hex board of each battle's size, placed armies, tiles, presentation
-objects, dialogue lines and scenery. Run it again after changing the layouts below."""
+"""Writes the scenes of story battles 1, 2, 4, 8, 9, 10, 11 and 13 (data/scenes/Campagne1_Bataille_<N>.json):
+the battle kit of battle 12's scene on a hex board of each battle's size, placed armies, tiles, presentation
+objects, dialogue lines and scenery. Battles 3, 5, 6 and 7 have writers of their own; the first two borrow
+these helpers. Run it again after changing the layouts below."""
 import collections
 import copy
 import json
@@ -10,14 +11,13 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENES = os.path.join(ROOT, "data", "scenes")
 XS, ZS = 0.75, 0.866025
-# A board's columns, rows and tile size; battles 1 and 2 share the first.
+# A board's columns, rows and tile size; every helper that places something takes the battle's board.
 Grid = collections.namedtuple("Grid", "w h s")
 G1 = Grid(18, 14, 1.0)
-W, H = G1.w, G1.h
 
 
 def tile_rows(c, g=G1):
-    # Even columns hold rows 0 to H-1, odd ones 1 to H-1, half a row up.
+    # Even columns hold every row, odd ones all but the first, half a row up.
     return range(0, g.h) if c % 2 == 0 else range(1, g.h)
 
 
@@ -42,20 +42,20 @@ def tile_path(c, r):
     return "Vyrn_HexGrid/HexGrid/Tile_%dx%d" % (c, r)
 
 
-def board(blocked, extra=None, g=G1, off=()):
+def board(blocked, g=G1, off=()):
+    # Tiles in `off` are switched off at load (unwalkable and hidden) until a script lights them.
     tiles = []
     for c in range(g.w):
         for r in tile_rows(c, g):
             x, y, z = cube(c, r)
             fields = {"type": 0, "x": x, "y": y, "z": z}
-            if (c, r) in blocked:
+            if (c, r) in blocked or (c, r) in off:
                 fields["walkable"] = False
             tile = {"name": "Tile_%dx%d" % (c, r), "template": "ScenePrefab/HexTile", "layer": 28,
                     "position": tile_pos(c, r, g), "rotation": [-90, 0, 0],
                     "components": [{"type": "Tile", "fields": fields}]}
             if g.s != 1.0:
                 tile["scale"] = [g.s, g.s, g.s]
-            # Switched off at load: hidden and unwalkable until a script lights it.
             if (c, r) in off:
                 tile["active"] = False
             tiles.append(tile)
@@ -123,20 +123,155 @@ def canvas_overrides(extra):
         {"name": "EcranNoir", "active": True}] + extra}]}
 
 
-def boss_title(name_slot, title_slot):
+def ui_text(name, anchors, slot, size, color):
+    return {"name": name, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": anchors[0], "anchorMax": anchors[1]}},
+        {"type": "Text", "fields": {"fontSize": size, "alignment": 4, "color": color}},
+        {"type": "UItexteImmediat", "fields": {"RefTexte": slot}}]}
+
+
+def boss_title(name_slot, title_slot, colors=("#E04030", "#F0E0C0"), fonts=(64, 34), box=(700, 160)):
     # The boss's name over his title, hidden until his arrival shows it.
     return {"name": "AnimationNomBoss", "active": False,
             "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.62], "anchorMax": [0.5, 0.62],
-                                                                "sizeDelta": [700, 160]}}],
-            "children": [
-                {"name": "Nom", "components": [
-                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0.45], "anchorMax": [1, 1]}},
-                    {"type": "Text", "fields": {"fontSize": 64, "alignment": 4, "color": "#E04030"}},
-                    {"type": "UItexteImmediat", "fields": {"RefTexte": name_slot}}]},
-                {"name": "Titre", "components": [
-                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.45]}},
-                    {"type": "Text", "fields": {"fontSize": 34, "alignment": 4, "color": "#F0E0C0"}},
-                    {"type": "UItexteImmediat", "fields": {"RefTexte": title_slot}}]}]}
+                                                                "sizeDelta": list(box)}}],
+            "children": [ui_text("Nom", ([0, 0.45], [1, 1]), name_slot, fonts[0], colors[0]),
+                         ui_text("Titre", ([0, 0], [1, 0.45]), title_slot, fonts[1], colors[1])]}
+
+
+def trigger_mode(objects):
+    # The computer's units wait until they are triggered: seen, struck, or set off by the script.
+    ai = next(o for o in objects if o["name"] == "AIManager")
+    ai["components"][0]["fields"]["mode"] = 1
+
+
+def path(name, points, named=False):
+    # A path goes by its object's name; `named` spells the name out in its fields as well.
+    fields = {"name": name} if named else {}
+    fields["points"] = [list(q) for q in points]
+    return {"name": name, "components": [{"type": "TweenPath", "fields": fields}]}
+
+
+def fire(name, pos, color, size=0.4, active=False):
+    return shape(name, pos, (0.1, 0.1, 0.1), "Materials/EffetVoyage", "Sphere", active=active,
+                 components=[{"type": "ParticleSystem", "fields": {"duration": 2.0, "lifetime": 1.0, "loop": True,
+                                                                   "emissionRate": 60, "startColor": color,
+                                                                   "startSize": size}}])
+
+
+def war_machine(test_scene):
+    # The banner button of the test battle's canvas, with no machine until a script gives one.
+    def find(o):
+        if o.get("name") == "Machines_De_Guerre":
+            return o
+        for ch in o.get("children", []):
+            r = find(ch)
+            if r:
+                return r
+    for o in test_scene["objects"]:
+        m = find(o)
+        if m:
+            m = copy.deepcopy(m)
+            for c in m["components"]:
+                if c["type"] == "Machines_De_Guerre":
+                    c["fields"]["MaMachine"] = 0
+            return m
+    raise SystemExit("no Machines_De_Guerre in the test battle")
+
+
+def cells(g=G1):
+    return [(c, r) for c in range(g.w) for r in tile_rows(c, g)]
+
+
+def neighbours(t, g=G1):
+    return [n for n in cells(g) if distance(t, n) == 1]
+
+
+def reachable(start, blocked, g=G1):
+    seen, todo = {start}, [start]
+    while todo:
+        for n in neighbours(todo.pop(), g):
+            if n not in seen and n not in blocked:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def world(t, dy=0.0, dz=0.0, g=G1):
+    p = tile_pos(*t, g=g)
+    return [p[0], round(p[1] + dy, 5), round(p[2] + dz, 5)]
+
+
+# Doors, roofs and mechanisms: the trigger "Action" plays a clip whose events switch the closed look off and
+# the open look on.
+OUVERTURE = {"parameters": [{"name": "Action", "type": "trigger"}],
+             "clips": [{"name": "Ouverture", "length": 0.6, "events": [
+                 {"time": 0.3, "method": "DesactivationObjet", "argument": "int", "value": 1},
+                 {"time": 0.3, "method": "ActivationObjet", "argument": "int", "value": 2}]}],
+             "states": [{"name": "Ferme", "transitions": [{"to": "Ouvert", "trigger": "Action"}]},
+                        {"name": "Ouvert", "clip": "Ouverture"}],
+             "defaultState": "Ferme"}
+CLIGNOTE = {"clips": [{"name": "Clignote", "length": 0.8, "loop": True, "events": [
+                {"time": 0.0, "method": "ActivationObjet", "argument": "int", "value": 1},
+                {"time": 0.4, "method": "DesactivationObjet", "argument": "int", "value": 1}]}],
+            "states": [{"name": "Clignote", "clip": "Clignote"}], "defaultState": "Clignote"}
+
+
+def anime(name, root, pos, closed, opened, material="Materials/Obstacle_Bois", open_material=None, rot=(0, 0, 0)):
+    # `closed` and `opened` are (offset, size) of the two looks; `root` is the object's path in the scene.
+    looks = [shape("Ferme", closed[0], closed[1], material),
+             shape("Ouvert", opened[0], opened[1], open_material or material, active=False)]
+    return {"name": name, "position": list(pos), "rotation": list(rot),
+            "components": [{"type": "Animator", "fields": copy.deepcopy(OUVERTURE)},
+                           {"type": "UIfonctionsAnimationEvents", "fields": {
+                               "MonObjet1": root + "/" + name + "/Ferme", "MonObjet2": root + "/" + name + "/Ouvert"}}],
+            "children": looks}
+
+
+def porte(name, root, t, g):
+    # A door leaf standing on a tile that swings aside.
+    return anime(name, root, world(t, g=g), ((0, 0.6, 0), (0.7, 1.2, 0.12)), ((0.35, 0.6, 0.3), (0.12, 1.2, 0.6)))
+
+
+def clignotant(name, root, t, g):
+    return {"name": name, "position": world(t, 0.05, g=g),
+            "components": [{"type": "Animator", "fields": copy.deepcopy(CLIGNOTE)},
+                           {"type": "UIfonctionsAnimationEvents", "fields": {"MonObjet1": root + "/" + name + "/Marque"}}],
+            "children": [shape("Marque", (0, 0, 0), (0.8, 0.8, 0.8), "Materials/Selectron", "Marker")]}
+
+
+def grid_kit(gm, tiles, canvas, support, script, extra=()):
+    return {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [support, script],
+            "children": [gm, tiles, canvas] + list(extra)}
+
+
+def camera_bounds(objects, g):
+    # The rig pans over the whole board, whatever its size.
+    half_w = (g.w / 2 + 1) * XS * g.s
+    half_h = (g.h / 2 + 1) * ZS * g.s
+    objects[0]["components"][0]["fields"].update(
+        {"minPosX": -round(half_w, 2), "maxPosX": round(half_w, 2),
+         "minPosZ": round(12.5 - half_h, 2), "maxPosZ": round(12.5 + half_h, 2)})
+
+
+BARRAGE = {"ObjetCible": "ScenePrefab/CibleCatapulte", "ObjetImpact": "Effects/ImpactCatapulte",
+           "Son_Catapulte_Installation": "Catapultes/Installation", "Son_Catapulte_Impact": "Catapultes/Impact"}
+
+
+def cone(name, pos, size, material, **kw):
+    return shape(name, pos, size, material, "Cone", **kw)
+
+
+def sapin(name, pos, height=2.0):
+    return shape(name, (pos[0], height * 0.15, pos[2]), (0.2, height * 0.3, 0.2), "Materials/Obstacle_Tronc",
+                 "Cylinder", children=[cone("Branches", (0, height * 0.45, 0), (0.9, height * 0.8, 0.9),
+                                            "Materials/Obstacle_Sapin"),
+                                       cone("Neige", (0, height * 0.8, 0), (0.45, height * 0.3, 0.45),
+                                            "Materials/Obstacle_Neige")])
+
+
+GARDE, ORAK, ECLAIREUR2, MAGE = "Gen/Circle/5070B0", "Gen/Circle/40A040", "Gen/Circle/C0A060", "Gen/Circle/8050C0"
+CHEVAL, INGENIEUR = "Gen/Circle/8B5A2B", "Gen/Circle/6080E0"
 
 
 def bataille1(base):
@@ -210,7 +345,7 @@ def bataille2(base):
               unit("Milicien3", "Units/Militiaman", (4, 8)),
               unit("MonEclaireur", "Units/Scout", eclaireur, fields={"sommeil": True})]
     for u in player[:-1]:
-        at = next((c, r) for c in range(W) for r in tile_rows(c) if tile_pos(c, r) == u["position"])
+        at = next(t for t in cells() if tile_pos(*t) == u["position"])
         assert distance(at, eclaireur) >= 7, u["name"]
     computer = [unit("Fantassin1", "Units/GoblinFootsoldier", (13, 5), 180),
                 unit("Fantassin2", "Units/GoblinFootsoldier", (14, 8), 180),
@@ -250,38 +385,154 @@ def bataille2(base):
                                   scenery, grid]}
 
 
-def path(name, points):
-    return {"name": name, "components": [{"type": "TweenPath", "fields": {"points": [list(q) for q in points]}}]}
+G4 = Grid(18, 22, 1.0)
 
 
-def fire(name, pos, color, size=0.4, active=False):
-    return shape(name, pos, (0.1, 0.1, 0.1), "Materials/EffetVoyage", "Sphere", active=active,
-                 components=[{"type": "ParticleSystem", "fields": {"duration": 2.0, "lifetime": 1.0, "loop": True,
-                                                                   "emissionRate": 60, "startColor": color,
-                                                                   "startSize": size}}])
+def bataille4(base):
+    g = G4
+    objects, gm = kit(base, "Campagne1_Bataille_4", False, g)
+    camera_bounds(objects, g)
+    trigger_mode(objects)
+    # Prison 1 on the left: a wall at x 4 with its door, a corridor at x 3 with the trigger, cells behind.
+    porte1 = [(4, 11), (4, 12)]
+    trigger1 = (3, 12)
+    libres1 = [(2, 10), (2, 12), (2, 14)]
+    prisonniers1 = [(1, 10), (1, 14)]
+    # Prison 2 on the right: five wall tiles at x 13 that open with the second jailer, a hall, a door at
+    # x 15, a corridor at x 16 with the trigger, cells at x 17.
+    prison2 = [(13, r) for r in range(10, 15)]
+    porte2 = [(15, 11), (15, 12)]
+    trigger2 = (16, 12)
+    libres2 = [(17, 11), (17, 13)]
+    prisonniers2 = [(17, 10), (17, 14)]
+    ecurie = {"Droite1": (14, 21), "Droite2": (15, 21), "Centre1": (8, 21), "Centre2": (9, 21), "Centre3": (10, 21),
+              "Gauche1": (2, 21), "Gauche2": (3, 21), "Gauche3": (4, 21)}
+    crates = [(9, 9), (11, 17), (6, 16)]
+    walls = set()
+    for r in range(8, 17):
+        walls |= {(c, r) for c in range(0, 5)}
+        walls |= {(c, r) for c in range(13, 18)}
+    corridor1 = {(3, r) for r in range(9, 16)}
+    hall2 = {(14, r) for r in range(9, 16)}
+    corridor2 = {(16, r) for r in range(9, 16)}
+    walls -= corridor1 | hall2 | corridor2 | set(libres1 + prisonniers1 + libres2 + prisonniers2 + prison2)
+    walls -= {trigger1, trigger2}
+    walls |= set(porte1 + porte2)
+    walls &= set(cells(g))
+    off = set(prison2 + libres1 + prisonniers1 + libres2 + prisonniers2)
+    blocked = walls | set(crates) | set(ecurie.values())
+    # Every spawn and trigger finds its way out once its doors are open; none before.
+    yard = reachable((8, 4), blocked | off, g)
+    assert trigger1 not in yard and trigger2 not in yard and (14, 12) not in yard
+    opened = reachable((8, 4), (blocked | off) - set(porte1 + porte2 + prison2 + libres1 + prisonniers1 + libres2
+                                                     + prisonniers2), g)
+    for t in [trigger1, trigger2] + prisonniers1 + prisonniers2 + [prison2[2]]:
+        assert t in opened, t
+    for t in ecurie.values():
+        assert any(n in yard for n in neighbours(t, g)), t
+
+    player = [unit("Cendor", "Units/HeroCendor_Niveau10", (8, 4), g=g),
+              unit("Pretresse", "Units/HighPriestess", (7, 4), g=g),
+              unit("Milicien1", "Units/Militiaman", (9, 5), g=g), unit("Milicien2", "Units/Militiaman", (6, 5), g=g),
+              unit("Archer1", "Units/Bowman", (8, 2), g=g), unit("Archer2", "Units/Bowman", (7, 2), g=g),
+              unit("Cavalier1", "Units/Horseman", (10, 3), g=g), unit("Cavalier2", "Units/Horseman", (5, 3), g=g),
+              unit("Cavalier3", "Units/Horseman", (11, 4), g=g), unit("Milicien3", "Units/Militiaman", (10, 5), g=g),
+              unit("Archer3", "Units/Bowman", (9, 2), g=g), unit("Milicien4", "Units/Militiaman", (7, 5), g=g),
+              unit("Cavalier4", "Units/Horseman", (6, 3), g=g), unit("Milicien5", "Units/Militiaman", (11, 5), g=g),
+              unit("Archer4", "Units/Bowman", (10, 2), g=g), unit("Milicien6", "Units/Militiaman", (8, 5), g=g)]
+    awake = {"trigger": True}
+    computer = [unit("Geolier1", "Units/Bataille4/Geolier", (5, 12), 270, awake, g=g),
+                unit("Garde1", "Units/Horseman", (12, 17), 200, {"trigger": False}, g=g),
+                unit("Garde2", "Units/Horseman", (10, 18), 200, {"trigger": False}, g=g),
+                unit("Escarmoucheur1", "Units/SkirmisherOrc", (10, 13), 180, awake, g=g),
+                unit("Escarmoucheur2", "Units/SkirmisherOrc", (7, 14), 180, awake, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    R1, R2, EC = "Prison1", "Prison2", "Ecuries"
+    p1_centre, p2_centre = world((2, 12), g=g), world((15, 12), g=g)
+    prison1 = {"name": R1, "children": [
+        anime("ToitPrison1", R1, (p1_centre[0], 2.2, p1_centre[2]), ((0, 0, 0), (3.6, 0.2, 6.5)),
+              ((-2.4, -0.8, 0), (0.2, 2.4, 6.5)), "Materials/Obstacle_Toit"),
+        anime("TriggerPrison1", R1, world(trigger1, 0.0, 0.45, g=g), ((0, 0.5, 0), (0.15, 0.8, 0.15)),
+              ((0, 0.5, 0), (0.15, 0.8, 0.15)), "Materials/Unit_Computer", "Materials/Selectron", rot=(0, 0, 0)),
+        porte("PortePrison1BatantG", R1, porte1[0], g), porte("PortePrison1BatantD", R1, porte1[1], g),
+        porte("PorteCellule1Prison1", R1, libres1[0], g), porte("PorteCellule2Prison1", R1, libres1[1], g),
+        porte("PorteCellule3Prison1", R1, libres1[2], g),
+        clignotant("HexClignoPortePrison1", R1, trigger1, g),
+        shape("MonPrisonnier1", world(prisonniers1[0], 0.5, g=g), (0.4, 0.9, 0.4), "Materials/Unit_Player", "Token"),
+        shape("MonPrisonnier2", world(prisonniers1[1], 0.5, g=g), (0.4, 0.9, 0.4), "Materials/Unit_Player", "Token")]}
+    prison_2 = {"name": R2, "children": [
+        anime("ToitPrison2", R2, (p2_centre[0], 2.2, p2_centre[2]), ((0, 0, 0), (3.6, 0.2, 6.5)),
+              ((2.4, -0.8, 0), (0.2, 2.4, 6.5)), "Materials/Obstacle_Toit"),
+        anime("TriggerPrison2", R2, world(trigger2, 0.0, 0.45, g=g), ((0, 0.5, 0), (0.15, 0.8, 0.15)),
+              ((0, 0.5, 0), (0.15, 0.8, 0.15)), "Materials/Unit_Computer", "Materials/Selectron"),
+        porte("PortePrison2BatantG", R2, porte2[0], g), porte("PortePrison2BatantD", R2, porte2[1], g),
+        porte("PorteCellule1Prison2", R2, libres2[0], g), porte("PorteCellule2Prison2", R2, libres2[1], g),
+        clignotant("HexClignoPortePrison2", R2, trigger2, g),
+        shape("MonPrisonnier3", world(prisonniers2[0], 0.5, g=g), (0.4, 0.9, 0.4), "Materials/Unit_Player", "Token"),
+        shape("MonPrisonnier4", world(prisonniers2[1], 0.5, g=g), (0.4, 0.9, 0.4), "Materials/Unit_Player", "Token")]}
+    stable_door = lambda name, tiles: anime(
+        name, EC, world(tiles[len(tiles) // 2], 0.0, 0.9, g=g), ((0, 0.7, 0), (0.75 * len(tiles) + 0.4, 1.4, 0.15)),
+        ((0, 1.5, 0), (0.75 * len(tiles) + 0.4, 0.2, 0.6)))
+    stables = {"name": EC, "children": [
+        stable_door("PorteEcurie1", [ecurie["Centre1"], ecurie["Centre2"], ecurie["Centre3"]]),
+        stable_door("PorteEcurie2", [ecurie["Gauche1"], ecurie["Gauche2"], ecurie["Gauche3"]]),
+        stable_door("PorteEcurie3", [ecurie["Droite1"], ecurie["Droite2"]])] + [
+        shape("Batiment" + k, world(v, 1.0, 1.8, g=g), (0.8, 2.0, 1.6), "Materials/Obstacle_Maison")
+        for k, v in ecurie.items()]}
+    order = ["Droite2", "Droite1", "Centre1", "Centre2", "Centre3", "Gauche3", "Gauche1", "Gauche2"]
+    paths = {"name": "Chemins", "children": [
+        path("PathEnnemi%d" % (i + 1), [world(ecurie[k], 0, 2.4, g=g), world(ecurie[k], 0, 1.2, g=g),
+                                        world(ecurie[k], g=g)], named=True)
+        for i, k in enumerate(order)]}
+    decor = {"name": "Decors", "children": [
+        {"name": "Caisses", "children": [
+            shape("Caisse%d" % i, world(c, 0.3, g=g), (0.6, 0.6, 0.6), "Materials/Obstacle_Bois",
+                  components=[{"type": "CaisseDestructible"}]) for i, c in enumerate(crates)]},
+        shape("cheval", world((9, 18), 0.6, g=g), (0.5, 1.1, 1.1), "Materials/Obstacle_Bois", "Token", active=False),
+        shape("Catapulte1", (-1.0, 1.2, 12.5), (1.6, 1.6, 2.4), "Materials/Unit_Computer"),
+        shape("Catapulte2", (4.0, 1.2, 12.5), (1.6, 1.6, 2.4), "Materials/Unit_Computer")]}
+    tile = lambda t: tile_path(*t)
+    fields = {"Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse", "Geolier1": "Horde/Geolier1",
+              "SonPorte": "Bataille4/Porte", "SonDeclencheur": "Bataille4/Declencheur",
+              "SonDeclencheurReussite": "Bataille4/DeclencheurReussite", "SonFin": "Battle/MusiqueFin",
+              "CibleCatapulteTour1": tile((8, 6)), "MonGeolier": "Units/Bataille4/Geolier",
+              "Porte1TileA": tile(porte1[0]), "Porte1TileB": tile(porte1[1]),
+              "Porte2TileA": tile(porte2[0]), "Porte2TileB": tile(porte2[1]),
+              "PortePrison1_Trigger": tile(trigger1), "PortePrison2_Trigger": tile(trigger2),
+              "HexClignoPortePrison1": R1 + "/HexClignoPortePrison1", "HexClignoPortePrison2": R2 + "/HexClignoPortePrison2",
+              "Porte1PrisonTileA": tile(libres1[0]), "Porte1PrisonTileB": tile(libres1[1]),
+              "Porte1PrisonTileC": tile(libres1[2]), "Porte2PrisonTileA": tile(libres2[0]),
+              "Porte2PrisonTileB": tile(libres2[1]),
+              "UnitPrisonnier1": "Units/Militiaman", "UnitPrisonnier2": "Units/Bowman",
+              "UnitPrisonnier3": "Units/Horseman", "UnitPrisonnier4": "Units/Militiaman",
+              "MonOrcMarteau": "Units/OrcLanceur", "MonGoblinChamane": "Units/GoblinShaman",
+              "cheval": "Decors/cheval"}
+    fields.update(BARRAGE)
+    for i, t in enumerate(prison2):
+        fields["TilePrison2_%d" % (i + 1)] = tile(t)
+    for i, t in enumerate(prisonniers1 + prisonniers2):
+        fields["MonPrisonnier%d" % (i + 1)] = (R1 if i < 2 else R2) + "/MonPrisonnier%d" % (i + 1)
+        fields["TileMonPrisonnier%d" % (i + 1)] = tile(t)
+    for k, v in ecurie.items():
+        fields["TileEcurie" + k] = tile(v)
+    for n in ["ToitPrison1", "TriggerPrison1", "PortePrison1BatantG", "PortePrison1BatantD", "PorteCellule1Prison1",
+              "PorteCellule2Prison1", "PorteCellule3Prison1"]:
+        fields[n] = R1 + "/" + n
+    for n in ["ToitPrison2", "TriggerPrison2", "PortePrison2BatantG", "PortePrison2BatantD", "PorteCellule1Prison2",
+              "PorteCellule2Prison2"]:
+        fields[n] = R2 + "/" + n
+    for n in ["PorteEcurie1", "PorteEcurie2", "PorteEcurie3"]:
+        fields[n] = EC + "/" + n
+    portraits = [CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR, CHEVAL, CENDOR, PRETRESSE]
+    support = {"type": "SupportBatailles", "fields": dict(
+        lines(list(range(828, 838)), portraits, [None, trigger1, None, None, None, (8, 6), trigger2, (9, 18), None, None]),
+        TextAdvisor=[213, 214, 216], SpritesAdvisor=["", "", ""])}
+    grid = grid_kit(gm, board(blocked, g=g, off=off), canvas_overrides([]), support,
+                    {"type": "Campagne1_Bataille_4_script", "fields": fields})
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  prison1, prison_2, stables, paths, decor, grid]}
 
 
-def war_machine(test_scene):
-    # The banner button of the test battle's canvas, with no machine until a script gives one.
-    def find(o):
-        if o.get("name") == "Machines_De_Guerre":
-            return o
-        for ch in o.get("children", []):
-            r = find(ch)
-            if r:
-                return r
-    for o in test_scene["objects"]:
-        m = find(o)
-        if m:
-            m = copy.deepcopy(m)
-            for c in m["components"]:
-                if c["type"] == "Machines_De_Guerre":
-                    c["fields"]["MaMachine"] = 0
-            return m
-    raise SystemExit("no Machines_De_Guerre in the test battle")
-
-
-GARDE, ORAK, ECLAIREUR2, MAGE = "Gen/Circle/5070B0", "Gen/Circle/40A040", "Gen/Circle/C0A060", "Gen/Circle/8050C0"
 G8 = Grid(20, 20, 1.0)
 
 
@@ -511,14 +762,218 @@ def bataille10(base):
             + fires + [grid]}
 
 
+G11 = Grid(30, 14, 1.0)
+
+
+def bataille11(base):
+    g = G11
+    objects, gm = kit(base, "Campagne1_Bataille_11", False, g)
+    camera_bounds(objects, g)
+    pont = {(c, r) for c in range(21, 25) for r in tile_rows(c, g) if 2 <= r <= 11}
+    riviere = {(c, r) for c in range(21, 25) for r in tile_rows(c, g)} - pont
+    # Nothing walkable on the near side outside x 1..20, y 1..13: a hero left there is always seen.
+    bords = {(0, r) for r in tile_rows(0, g)} | {(c, 0) for c in range(0, 21) if c % 2 == 0}
+    systemes = [(19, 3), (19, 10), (26, 3), (26, 10)]
+    vagues = [(1, r) for r in (2, 4, 6, 8, 10, 12)]
+    rochers = [(15, 2), (9, 11), (27, 7)]
+    blocked = riviere | bords | set(rochers)
+    assert not (set(systemes) & pont)
+    far = reachable((12, 6), blocked, g)
+    assert (27, 3) in far and all(t in far for t in systemes + vagues)
+    # The engineer waits at the back, out of the catapults' reach, until he is needed.
+    player = [unit("Cendor", "Units/HeroCendor_Niveau3", (14, 6), g=g),
+              unit("Pretresse", "Units/HighPriestess", (17, 7), g=g),
+              unit("Ingenieur", "Units/Engineer", (20, 12), g=g), unit("Milicien1", "Units/Militiaman", (12, 5), g=g),
+              unit("Milicien2", "Units/Militiaman", (12, 7), g=g), unit("Milicien3", "Units/Militiaman", (12, 9), g=g),
+              unit("Archer1", "Units/Bowman", (14, 8), g=g), unit("Archer2", "Units/Bowman", (14, 4), g=g),
+              unit("Cavalier1", "Units/Horseman", (13, 3), g=g), unit("Cavalier2", "Units/Horseman", (13, 10), g=g)]
+    ennemis = [unit("Lancier1", "Units/Bataille11/LancerOrc", (3, 4), 90, g=g),
+               unit("Lancier2", "Units/Bataille11/LancerOrc", (3, 9), 90, g=g),
+               unit("Escarmoucheur1", "Units/SkirmisherOrc", (4, 6), 90, {"trigger": True}, g=g),
+               unit("Chaman1", "Units/Bataille11/OrcShaman", (2, 7), 90, g=g)]
+    fm = factions(player, [])
+    fm["fields"]["factionList"][1]["allUnitList"] = ["Ennemis/" + u["name"] for u in ennemis]
+    objects[7]["components"] = [fm]
+    # The kit's markers 1 to 4 stand on the systems from the load.
+    markers = [{"name": "Selectron_%d" % n, "active": True, "position": world(t, 0.1, g=g)}
+               for n, t in enumerate(systemes, 1)]
+    S = "Systemes"
+    systemes_obj = {"name": S, "children": [
+        anime("Declencheur%d" % n, S, world(t, 0, 0.4, g=g), ((0, 0.5, 0), (0.2, 1.0, 0.2)),
+              ((0, 0.3, 0), (0.6, 0.2, 0.2)), "Materials/Obstacle_Bois", "Materials/Selectron")
+        for n, t in enumerate(systemes, 1)] + [
+        shape("FumeeTrigger%d" % n, world(t, 0.5, g=g), (0.1, 0.1, 0.1), "Materials/RenderSmoke_Token", "Sphere",
+              active=False, components=[{"type": "ParticleSystem", "fields": {
+                  "duration": 3, "lifetime": 1.5, "emissionRate": 20, "startColor": "#B0B0B0", "startSize": 0.3}}])
+        for n, t in enumerate(systemes, 1)]}
+    tete = (world((20, 6), g=g)[0] + 0.4, 0, world((20, 6), g=g)[2] + 0.4)
+    bridge_x = (world((21, 6), g=g)[0] + world((24, 6), g=g)[0]) / 2
+    pont_obj = {"name": "Pont", "children": [
+        shape("PortePont", (tete[0], 1.0, tete[2]), (0.2, 2.0, 3.0), "Materials/Obstacle_Bois"),
+        shape("PortePontCassee", (tete[0], 0.2, tete[2]), (0.8, 0.4, 3.0), "Materials/Obstacle_Bois", active=False),
+        # The bridge's railings on either side of its tiles, which stay in sight; the fallen ones tilted.
+        {"name": "Aha", "children": [
+            shape("Rambarde%d" % k, (round(bridge_x + dx, 3), 0.3, 0.4), (0.12, 0.6, 9.0), "Materials/Obstacle_Bois")
+            for k, dx in enumerate((-1.7, 1.7))]},
+        {"name": "AhaAnime", "active": False, "children": [
+            shape("Rambarde%d" % k, (round(bridge_x + dx, 3), -0.4, 0.4), (0.12, 0.6, 9.0), "Materials/Obstacle_Bois",
+                  rot=(0, 0, angle)) for k, dx, angle in ((0, -1.7, 35), (1, 1.7, -35))]},
+        shape("FumeeAha", (round(bridge_x, 3), 0.5, 0.4), (0.1, 0.1, 0.1), "Materials/RenderSmoke_Token", "Sphere",
+              active=False, components=[{"type": "ParticleSystem", "fields": {
+                  "duration": 4, "lifetime": 2, "emissionRate": 60, "startColor": "#A09080", "startSize": 0.6}}])]}
+    catapultes = {"name": "Catapultes", "children": [
+        shape("Catapulte%d" % n, (-12.5, 1.0, z), (1.6, 1.6, 2.2), "Materials/Unit_Computer", active=False)
+        for n, z in ((1, -3.5), (2, 0.5), (3, 4.5))]}
+    paths = {"name": "Chemins", "children": []}
+    for n, t in enumerate(vagues):
+        x, _, z = end = world(t, g=g)
+        paths["children"].append(path("Path%d" % (n + 1), [[x - 2.4, 0, z], [x - 1.2, 0, z], end], named=True))
+    decor = {"name": "Decors", "children": [
+        shape("Rocher%d" % i, world(t, 0.4, g=g), (0.7, 0.8, 0.7), "Materials/Obstacle_Rocher", "Token")
+        for i, t in enumerate(rochers)]}
+    tile = lambda t: tile_path(*t)
+    fields = {"Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse", "SonDeclencheur": "Bataille4/Declencheur",
+              "SonChoc": "Bataille11/Choc", "PortePont": "Pont/PortePont", "PortePontCassee": "Pont/PortePontCassee",
+              "Ennemis": "Ennemis", "MatileTop": tile((22, 10)), "MatileBottom": tile((22, 3)),
+              "TilesEnnemis": [tile(t) for t in vagues],
+              "EnnemiTroll": "Units/Bataille11/Troll", "EnnemiSoigneur": "Units/Bataille11/OrcShaman",
+              "EnnemiLanceur": "Units/Bataille11/LancerOrc", "EnnemiGobMonte": "Units/MountedGoblin",
+              "Aha": "Pont/Aha", "AhaAnime": "Pont/AhaAnime", "FumeeAha": "Pont/FumeeAha"}
+    fields.update(BARRAGE)
+    for n, t in enumerate(systemes, 1):
+        fields["TileSysteme%d" % n] = tile(t)
+        fields["Declencheur%d" % n] = S + "/Declencheur%d" % n
+        fields["FumeeTrigger%d" % n] = S + "/FumeeTrigger%d" % n
+    for n in (1, 2, 3):
+        fields["Catapulte%d" % n] = "Catapultes/Catapulte%d" % n
+    support = {"type": "SupportBatailles", "fields": dict(
+        lines([884, 885, 886], [INGENIEUR, PRETRESSE, CENDOR], [None, None, None]),
+        TextAdvisor=[241, 244, 214], SpritesAdvisor=["", "", ""])}
+    # The river and the board's edge show as gaps.
+    grid = grid_kit(gm, board(set(rochers), g=g, off=riviere | bords), canvas_overrides([]), support,
+                    {"type": "Campagne1_Bataille_11_script", "fields": fields}, markers)
+    return {"objects": objects + [{"name": "Armee", "children": player},
+                                  {"name": "Ennemis", "active": False, "children": ennemis},
+                                  systemes_obj, pont_obj, catapultes, paths, decor, grid]}
+
+
+G13 = Grid(28, 24, 1.0)
+
+
+def bataille13(base):
+    g = G13
+    objects, gm = kit(base, "Campagne1_Bataille_13", False, g)
+    rig = objects[0]
+    rig["position"] = [0, 0, 8]
+    rig["components"][0]["fields"].update({"minPosX": -10, "maxPosX": 10, "minPosZ": 5, "maxPosZ": 26})
+    camera = rig["children"][0]
+    camera["components"][0]["fields"]["fieldOfView"] = 40
+    camera["components"].append({"type": "AudioSource", "fields": {"clip": "Battle/MusiqueMontagnesNoires",
+                                                                   "loop": True, "playOnAwake": False}})
+    orcs, monstre = (17, 15), (12, 12)
+    cendor_fin, pretresse_fin = (13, 10), (15, 10)
+    rochers = [(4, 9), (5, 9), (9, 14), (22, 8), (23, 8), (19, 13), (2, 17), (25, 16)]
+    # At level 1 the hero is at his strongest; a stored hero of the campaign replaces these stats.
+    heros = {"defaultHP": 40, "HP": 40, "damageMin": 7, "damageMax": 10, "Armure": 3}
+    player = [unit("Cendor", "Units/HeroCendor_Niveau1", (13, 2), fields=heros, g=g),
+              unit("Pretresse", "Units/HighPriestess", (14, 1), fields={"defaultHP": 26, "HP": 26, "Armure": 2}, g=g),
+              unit("Milicien1", "Units/Militiaman", (12, 3), g=g), unit("Milicien2", "Units/Militiaman", (15, 3), g=g),
+              unit("Cavalier3", "Units/Horseman", (14, 3), g=g),
+              unit("Archer1", "Units/Bowman", (11, 2), g=g), unit("Archer2", "Units/Bowman", (16, 2), g=g),
+              unit("Cavalier1", "Units/Horseman", (10, 3), g=g), unit("Cavalier2", "Units/Horseman", (17, 3), g=g),
+              unit("Pretresse2", "Units/Priestess", (13, 1), g=g)]
+    computer = [unit("Eclaireur1", "Units/OrcEclaireur", (9, 16), 180, g=g),
+                unit("Eclaireur2", "Units/OrcEclaireur", (18, 16), 180, g=g),
+                unit("Eclaireur3", "Units/OrcEclaireur", (13, 15), 180, g=g),
+                unit("Lanceur1", "Units/OrcLanceur", (11, 18), 180, g=g),
+                unit("Lanceur2", "Units/OrcLanceur", (15, 18), 180, g=g),
+                unit("Lanceur3", "Units/OrcLanceur", (20, 18), 180, g=g),
+                unit("Soigneur1", "Units/OrcShaman", (12, 19), 180, g=g),
+                unit("Soigneur2", "Units/OrcShaman", (16, 19), 180, g=g),
+                unit("LanceurCranes", "Units/SkullThrower", (14, 20), 180, g=g)]
+    objects[7]["components"] = [factions(player, computer)]
+    montagnes = [cone("Montagne%d" % i, (x, h / 2, z), (w, h, w), "Materials/Obstacle_Rocher", children=[
+                     cone("Sommet", (0, h * 0.32, 0), (w * 0.42, h * 0.36, w * 0.42), "Materials/Obstacle_Neige")])
+                 for i, (x, z, w, h) in enumerate([(-13, 14, 7, 8), (-6, 15.5, 8, 10), (1, 16, 9, 12), (8, 15, 8, 9),
+                                                   (14, 14.5, 7, 8), (-15, 5, 6, 6), (15.5, 4, 6, 7), (-15, -5, 5, 5),
+                                                   (15, -6, 5, 5)])]
+    sapins = [sapin("Sapin%d" % i, (x, 0, z), hgt) for i, (x, z, hgt) in enumerate(
+        [(-11.5, 11, 2.4), (-9, 11.6, 2.0), (-4, 11.4, 2.6), (3.5, 11.5, 2.2), (9.5, 11.2, 2.5), (11.5, 10.8, 2.0),
+         (-11.5, -3, 2.2), (11.6, -1, 2.4), (-11.4, -10.5, 2.0), (-6, -11, 2.3), (5, -11.2, 2.1), (11, -10.4, 2.6)])]
+    rocs = [shape("Roc%d" % i, world(t, 0.32, g=g), (0.85, 0.65, 0.8), "Materials/Obstacle_Rocher",
+                  "Sphere", children=[shape("Neige", (0, 0.33, 0), (0.6, 0.18, 0.55), "Materials/Obstacle_Neige",
+                                            "Sphere")]) for i, t in enumerate(rochers)]
+    decors_debut = {"name": "DecorsDebut", "children": montagnes + sapins + rocs + [
+        {"name": "Vent", "position": [0, 0.8, 0], "components": [{"type": "GenerateurVent", "fields": {
+            "MaHauteurMoyenne": 4, "FrequenceMax": 4, "ventBoucle": "ScenePrefab/VentBoucle",
+            "ventDroit": "ScenePrefab/VentDroit"}}]}]}
+    cx, cz = (tile_pos(*cendor_fin, g=g)[0] + tile_pos(*pretresse_fin, g=g)[0]) / 2, tile_pos(*cendor_fin, g=g)[2]
+    lanternes = [shape("Lanterne%d" % i, (cx + dx, 0.9, cz + dz), (0.06, 1.8, 0.06), "Materials/Obstacle_Tronc",
+                       "Cylinder", children=[shape("Flamme", (0, 1.0, 0), (0.3, 0.3, 0.3), "Materials/Lanterne", "Sphere")])
+                 for i, (dx, dz) in enumerate([(-3, -1.5), (3, -1.5), (-3, 2.5), (3, 2.5), (0, -2.6)])]
+    tables = [shape("Table%d" % i, (cx + dx, 0.4, cz + dz), (2.2, 0.1, 0.8), "Materials/Obstacle_Bois", children=[
+                  shape("Pied%d" % k, (px, -0.2, 0), (0.1, 0.4, 0.6), "Materials/Obstacle_Bois")
+                  for k, px in enumerate((-0.9, 0.9))] + [
+                  shape("Assiette%d" % k, (px, 0.07, 0), (0.25, 0.03, 0.25), "Materials/Os", "Cylinder")
+                  for k, px in enumerate((-0.6, 0, 0.6))]) for i, (dx, dz) in enumerate([(-2.2, -0.6), (2.2, -0.6)])]
+    decors_fin = {"name": "DecorsFin", "active": False, "children": [
+        shape("Tente", (cx, 1.0, cz + 2.6), (3.2, 2.0, 2.2), "Materials/Tente", children=[
+            cone("Toit", (0, 1.5, 0), (4.0, 1.4, 3.0), "Materials/Tente"),
+            shape("Fanion", (0, 2.6, 0), (0.5, 0.3, 0.03), "Materials/Unit_Player",
+                  components=[{"type": "Rotate", "fields": {"speed": 30}}])])] + tables + lanternes}
+    petit_depart = tile_pos(12, 17, g=g)
+    presentation = [
+        {"name": "MonPetitMonstre", "active": False, "position": petit_depart, "rotation": [0, 180, 0],
+         "components": [{"type": "Renderer", "fields": {"shape": "Token", "size": [0.4, 0.6, 0.4],
+                                                         "material": "Materials/PetitMonstre"}},
+                        {"type": "Animator", "fields": {"controller": "Units/Unit"}}]},
+        cone("MonBossExplo", (0, 0, 0), (0.2, 0.4, 0.2), "Materials/EffetVoyage", active=False,
+             components=[{"type": "ParticleSystem", "fields": {"duration": 3.0, "lifetime": 1.5, "emissionRate": 70,
+                                                               "startColor": "#7CFF6A", "startSize": 0.55}}]),
+        {"name": "MonShake", "active": False, "components": [{"type": "AutoShakeCamera", "fields": {"Duree": 1.0}}]},
+    ]
+    nom_boss = boss_title(385, 387, ("#8CF060", "#D8D4C0"), (60, 32), (760, 170))
+    texte = {"name": "MonTexte", "active": False,
+             "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.7], "anchorMax": [0.5, 0.7],
+                                                                 "sizeDelta": [800, 180]}}],
+             "children": [ui_text("Ligne1", ([0, 0.5], [1, 1]), 163, 54, "#FFF4D8"),
+                          ui_text("Ligne2", ([0, 0], [1, 0.5]), 164, 40, "#FFE9A8")]}
+    masque = {"name": "MonMaskNoir", "active": False, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 110}},
+        {"type": "Image", "fields": {"color": "#000000", "raycastTarget": False}}]}
+    speakers = [CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR, CENDOR, PRETRESSE, CENDOR, PRETRESSE, CENDOR,
+                PRETRESSE, PRETRESSE, CENDOR, PRETRESSE, CENDOR, PRETRESSE]
+    line_tiles = [None, None, None, monstre, monstre, orcs] + [None] * 10
+    canvas = "Vyrn_HexGrid/UIObject/MainCanvas/"
+    grid = {"name": "Vyrn_HexGrid", "template": "ScenePrefab/Vyrn_HexGrid", "components": [
+        {"type": "SupportBatailles", "fields": dict(lines(list(range(750, 766)), speakers, line_tiles),
+                                                    TextAdvisor=[249, 250, 252], SpritesAdvisor=["", "", ""])},
+        {"type": "Campagne1_Bataille_13_script", "fields": {
+            "Cendor": "Armee/Cendor", "Pretresse": "Armee/Pretresse",
+            "MonPetitMonstre": "MonPetitMonstre", "MonGrosMonstre": "Units/Imp", "MaTileMonstre": tile_path(*monstre),
+            "FXTransforme": "Effects/Transforme", "MaTileOrcs": tile_path(*orcs), "OrcNecro": "Units/OrcNecro",
+            "OrcSquelette": "Units/OrcSquelette", "OrcSoigneur": "Units/OrcShaman", "OrcEclaireur": "Units/OrcEclaireur",
+            "OrcLanceur": "Units/OrcLanceur", "TasNeige": "ScenePrefab/TasNeige", "TasNeigeGros": "ScenePrefab/TasNeigeGros",
+            "MaBossMusique": "Battle/MusiqueNecro", "AnimationNomBoss": canvas + "AnimationNomBoss",
+            "SonFin": "Battle/MusiqueFin", "MonShake": "MonShake", "MonBossExplo": "MonBossExplo",
+            "MusiqueDeFete": "Battle/MusiqueFete", "MonTexte": canvas + "MonTexte", "DecorsDebut": "DecorsDebut",
+            "DecorsFin": "DecorsFin", "TileCendorFin": tile_path(*cendor_fin),
+            "TilePretresseFin": tile_path(*pretresse_fin), "MonMaskNoir": canvas + "MonMaskNoir"}}],
+        "children": [gm, board(set(rochers) | {orcs}, g=g), canvas_overrides([nom_boss, texte, masque])]}
+    return {"objects": objects + [{"name": "Armee", "children": player}, {"name": "Horde", "children": computer},
+                                  decors_debut, decors_fin] + presentation + [grid]}
+
+
 def main():
     with open(os.path.join(SCENES, "Campagne1_Bataille_12.json")) as f:
         base = json.load(f)
     with open(os.path.join(SCENES, "Bataille_Test.json")) as f:
         test_scene = json.load(f)
     builds = (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
-              ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)), ("Campagne1_Bataille_9", bataille9),
-              ("Campagne1_Bataille_10", bataille10))
+              ("Campagne1_Bataille_4", bataille4), ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)),
+              ("Campagne1_Bataille_9", bataille9), ("Campagne1_Bataille_10", bataille10),
+              ("Campagne1_Bataille_11", bataille11), ("Campagne1_Bataille_13", bataille13))
     for name, build in builds:
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(base), f, indent=1)
