@@ -307,7 +307,8 @@ def main():
                name="MountedTroll"))
     write(DATA / "templates" / "Units" / "NorvaneGuard.json",
           dict(unit_variant("Units/Militiaman", {"RefTexte": 331, "prefabID": 31, "value": 4, "defaultHP": 15, "HP": 15,
-                                                 "damageMin": 3, "damageMax": 5, "iconSprite": "Gen/Hex/4070C0"}),
+                                                 "damageMin": 3, "damageMax": 5, "iconSprite": "Gen/Hex/4070C0",
+                                                 "Recul": True}),
                name="NorvaneGuard"))
     # The scripts' reinforcements march at once.
     for kind in ("GoblinFootsoldier", "GoblinSniper", "MountedTroll", "SkirmisherOrc", "LancerOrc"):
