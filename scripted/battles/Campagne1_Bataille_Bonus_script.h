@@ -80,8 +80,6 @@ class Campagne1_Bataille_Bonus_script : public Campagne1_Bataille_vierge_script 
   private:
     // One error line for each scene field the battle needs and lacks.
     void VerifieChamps() const;
-    // The tile itself when free, else a free walkable neighbour; null when none.
-    static Tile* PlaceLibre(Tile* tile);
     void EcrireRecords() const;
 
     BattlefieldGenerator generator_;
