@@ -314,13 +314,19 @@ void Dailyrun_script::LancementDeLaBataille() {
 
 void Dailyrun_script::OnGameStart() {
     Add_Dailyrun_Points(0, 1, nullptr);
-    const auto& joueur = FactionManager::GetAllUnitsOfFaction(0);
     Unite_a_defendre = nullptr;
-    for (const auto& u : joueur)
-        if (u && u->prefabID == TemplateIds::kEngineer) Unite_a_defendre = u;
-    if (!Unite_a_defendre && !joueur.empty()) Unite_a_defendre = joueur.front();
-    const auto& ennemi = FactionManager::GetAllUnitsOfFaction(1);
-    Unite_a_tuer = ennemi.empty() ? nullptr : ennemi.front().get();
+    Unite_a_tuer = nullptr;
+    if (objectif_ == kObjectifIngenieur) {
+        const auto& joueur = FactionManager::GetAllUnitsOfFaction(0);
+        for (const auto& u : joueur)
+            if (u && u->prefabID == TemplateIds::kEngineer) Unite_a_defendre = u;
+        if (!Unite_a_defendre && !joueur.empty()) Unite_a_defendre = joueur.front();
+    }
+    if (objectif_ == kObjectifIngenieurEnnemi) {
+        // The shop puts the computer's mandatory unit first.
+        const auto& ennemi = FactionManager::GetAllUnitsOfFaction(1);
+        if (!ennemi.empty()) Unite_a_tuer = ennemi.front();
+    }
 
     const std::string p = Joueur();
     SolidPlayerPrefs::SetInt("Dailyrun_lastID" + p, SolidPlayerPrefs::GetInt("id", 0));
