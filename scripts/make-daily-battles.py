@@ -240,8 +240,11 @@ def scene(n, base, war_machine):
     grid["children"].append(weather(n))
     grid["children"].append({"name": "UIObject", "children": [{"name": "MainCanvas", "children": [
         hud(), war_machine,
+        # Both endings and the victory's rewind lead back to the challenge screen.
         {"name": "GameOver", "components": [{"type": "UIGameOver", "fields": {
-            "MonLevelSuivant": "Dailyrun_Parametres", "MonLevelSuivantDefaite": "Dailyrun_Parametres"}}]}]}]})
+            "MonLevelSuivant": "Dailyrun_Parametres", "MonLevelSuivantDefaite": "Dailyrun_Parametres"}}],
+         "children": [{"name": "Rewind", "components": [{"type": "UI_ScriptAnimationFinBatailleBack", "fields": {
+             "MonLevelSuivant": "Dailyrun_Parametres"}}]}]}]}]})
     look = LOOKS[n]
     return {"settings": {"fog": False, "fogColor": look["fog"], "fogMode": "Exponential", "fogDensity": 0.03,
                          "ambientLight": look["ambient"]}, "objects": objects}
