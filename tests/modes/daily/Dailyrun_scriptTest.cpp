@@ -1,9 +1,11 @@
 // The daily battle on its real scenes, headless, with the record and grade keys written into the store as
 // the challenge screen and the shop leave them: the start step, the emeralds and the flag, the objectives,
-// respawns, spirits and reinforcements, the battlefield's digest, and the scoring of a victory.
+// respawns, spirits and reinforcements, the battlefield's digest, the scoring of a victory, and one battle
+// played through its interface from the deployment panel back to the challenge screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,10 +29,16 @@
 #include "platform/RenderSettings.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/Paths.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTest.h"
 #include "scripted/SupportBatailles.h"
 #include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
+#include "support/TestAssets.h"
+#include "support/UiScene.h"
 #include "text/TextSlots.h"
 #include "ui/panels/UICompteurTour.h"
 #include "units/Machines_De_Guerre.h"
@@ -43,14 +51,40 @@ namespace {
 using namespace norvane;
 using Keys = std::map<std::string, int>;
 
+const std::string kCanvas = "Vyrn_HexGrid/UIObject/MainCanvas/";
+
 // A record of the service with a few obstacles and lanes; rows override what they test.
 const Keys kRecord = {{"id", 5150},          {"objectif", 2},     {"nbr_travees", 1},  {"nbr_obs_min", 3},
                       {"nbr_obs_max", 6},    {"nbr_obs_petit", 2}, {"numero_bataille", 12}, {"defi_du_jour", 12},
                       {"multiplicateur_points", 1}, {"multiplicateur_grades", 1}};
 
+// The game's assets with a stand-in for the challenge screen, which the daily battle leads back to.
+std::filesystem::path WithChallengeScreen(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    const fs::path game = engine::Paths::AssetDir();
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+    fs::create_directory(dir / "scenes");
+    for (const auto& entry : fs::directory_iterator(game / "scenes"))
+        fs::create_symlink(entry.path(), dir / "scenes" / entry.path().filename());
+    if (!fs::exists(dir / "scenes" / "Dailyrun_Parametres.json"))
+        fs::create_symlink(game / "scenes" / "SampleScene.json", dir / "scenes" / "Dailyrun_Parametres.json");
+    return dir;
+}
+
+std::shared_ptr<Data::Records> Army(std::initializer_list<const char*> units) {
+    auto records = std::make_shared<Data::Records>();
+    for (const char* u : units) {
+        DataUnit d;
+        d.unit = engine::TemplateRef{std::string("Units/") + u};
+        records->push_back(d);
+    }
+    return records;
+}
+
 class DailyBattleTest : public ::testing::Test {
   protected:
-    DailyBattleTest() {
+    DailyBattleTest() : assets_(WithChallengeScreen(dir_.path())) {
         RegisterGameComponents();
         battle_test::ResetBattleStatics();
         engine::InputFeed::Reset();
@@ -116,6 +150,16 @@ class DailyBattleTest : public ::testing::Test {
         Unit::onUnitDestroyedE.Raise(u);
     }
 
+    static bool Shown(const std::string& path) { return testing_support::ShownUnderGrid(path); }
+    static std::string TextOf(const std::string& path) {
+        engine::SceneObject* o = testing_support::FindUnderGrid(path);
+        const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    }
+    bool Click(const std::string& path) { return engine::UiTest::ClickPath(engine_, path); }
+
+    testing_support::TempDir dir_;
+    testing_support::ScopedAssetDir assets_;
     testing_support::ScopedUserData user_;
     testing_support::SubscriptionCheck subscriptions_;
     engine::Engine engine_;
@@ -452,6 +496,47 @@ TEST_F(DailyBattleTest, RecordKeysOutOfRangeAreBroughtInWithOneWarningEach) {
     for (const auto& line : log.Lines())
         if (line.text.find("is out of range") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 2u);
+}
+
+TEST_F(DailyBattleTest, FromTheDeploymentToTheVictoryAndBackToTheChallengeScreen) {
+    Data::SetLoadData(0, Army({"Militiaman", "Bowman", "Horseman", "Engineer"}));
+    Data::SetLoadData(1, Army({"SkirmisherOrc", "LancerOrc", "GoblinSniper"}));
+    Load({{"id", 777}, {"objectif", 0}, {"duree_bataille_gagnee", 1}, {"nbr_bonus_3", 2}, {"numero_bataille", 4},
+          {"defi_du_jour", 4}, {"multiplicateur_points", 2}},
+         2);
+    const std::vector<int>& winners = winners_;
+
+    ASSERT_TRUE(Until([] { return GameControl::GetGamePhase() == _GamePhase::UnitDeployment; }, 5));
+    ASSERT_TRUE(Until([this] { return Shown(kCanvas + "UnitDeployment/Terminer"); }, 5));
+    // The panel's button places the rest, then closes the step.
+    ASSERT_TRUE(Click(kCanvas + "UnitDeployment/Terminer"));
+    engine_.Step(0.01);
+    if (Shown(kCanvas + "UnitDeployment/Terminer")) {
+        ASSERT_TRUE(Click(kCanvas + "UnitDeployment/Terminer"));
+    }
+    ASSERT_TRUE(Until([] { return GameControl::GetGamePhase() == _GamePhase::Play; }, 10));
+    EXPECT_EQ(FactionManager::GetAllUnitsOfFaction(1).size(), 3u) << "the records' army on its marked area";
+    ASSERT_TRUE(Until([] { return FactionManager::IsPlayerTurn() && TurnControl::ClearToProceed(); }));
+    EXPECT_EQ(TextOf(kCanvas + "Dailyrun_HUD/Score/Valeur"), "0");
+    EXPECT_TRUE(Shown(kCanvas + "Dailyrun_HUD/Icon_Jour"));
+    EXPECT_FALSE(Shown(kCanvas + "Dailyrun_HUD/Icon_Nuit"));
+
+    GameControl::SelectUnit(FactionManager::GetAllUnitsOfFaction(0).front().get());
+    ASSERT_TRUE(Until([this] { return Shown(kCanvas + "HUD/HUDbuttons/BoutonFinTour"); }, 2));
+    ASSERT_TRUE(Click(kCanvas + "HUD/HUDbuttons/BoutonFinTour"));
+    ASSERT_TRUE(Until([&] { return !winners.empty(); }, 60));
+    EXPECT_EQ(winners, std::vector<int>{0}) << "one turn held";
+
+    const std::string block = kCanvas + "GameOver/Victoire/Dailyrun/";
+    ASSERT_TRUE(Until([this] { return Shown(kCanvas + "GameOver/Victoire"); }, 10));
+    EXPECT_TRUE(Shown(block + "TotalRubis"));
+    EXPECT_EQ(TextOf(block + "MultiplicateurRubis"), "X2");
+    EXPECT_EQ(TextOf(block + "Medaille"), "1");
+    EXPECT_EQ(SolidPlayerPrefs::GetInt("Dailyrun_pointsP1_4", 0), std::stoi(TextOf(block + "TotalRubis")));
+    EXPECT_GT(SolidPlayerPrefs::GetInt("Dailyrun_pointsP1_4", 0), 0);
+
+    ASSERT_TRUE(Click(kCanvas + "GameOver/Victoire/Continuer"));
+    EXPECT_TRUE(Until([] { return engine::SceneManager::ActiveSceneName() == "Dailyrun_Parametres"; }, 15));
 }
 
 }  // namespace
