@@ -326,6 +326,23 @@ TEST_F(DailyBattleTest, UnderTheRespawnRuleAComputerUnitComesBackAndScoresAgainB
     EXPECT_TRUE(inserted.empty()) << "nothing returns once the battle is won";
 }
 
+TEST_F(DailyBattleTest, UnderTheRespawnRuleTheLastComputerUnitsDeathStillWins) {
+    Load({{"regle_sp", 0}});
+    Play();
+    std::vector<Unit*> units = UnitsOf(1);
+    ASSERT_GE(units.size(), 2u);
+    for (std::size_t i = 0; i + 1 < units.size(); ++i) Kill(units[i]);
+    std::vector<Unit*> inserted;
+    FactionManager::onInsertUnitE.Add(probe_.Get(), [&](Unit* u) { inserted.push_back(u); });
+    SolidPlayerPrefs::SetInt("regle_sp", 3);
+    // The faction manager hears the death first and ends the battle before the copy would come back.
+    Kill(units.back());
+    Seconds(0.5);
+    EXPECT_EQ(winners_, std::vector<int>{0});
+    EXPECT_TRUE(inserted.empty());
+    EXPECT_EQ(engine::Analytics::Sent().size(), 1u);
+}
+
 TEST_F(DailyBattleTest, AVictimOfALesserSpiritRisesForTheKillersSideButNotAfterTheEnd) {
     Load();
     Play();
