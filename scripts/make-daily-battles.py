@@ -176,6 +176,10 @@ def machine(base_test):
             m = copy.deepcopy(found)
             fields = m["components"][1]["fields"]
             fields.update({"TypeMachine": -1, "MaMachine": 0})
+            # The aiming panel and the tooltip open only while the machine is used.
+            for child in m["children"]:
+                if child["name"] in ("Panel", "Tooltip", "Cancel"):
+                    child["active"] = False
             return m
     raise SystemExit("no war machine in the test battle")
 
@@ -239,6 +243,8 @@ def scene(n, base, war_machine):
     grid["children"] = [c for c in grid["children"] if c["name"] != "UIObject"]
     grid["children"].append(weather(n))
     grid["children"].append({"name": "UIObject", "children": [{"name": "MainCanvas", "children": [
+        # No story calendar in a daily battle.
+        {"name": "CompteurCalendrier", "active": False},
         hud(), war_machine,
         # Both endings and the victory's rewind lead back to the challenge screen.
         {"name": "GameOver", "components": [{"type": "UIGameOver", "fields": {
