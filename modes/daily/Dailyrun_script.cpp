@@ -12,6 +12,7 @@
 #include "battle/flow/TurnControl.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "modes/daily/DailyRecordFields.h"
 #include "modes/daily/Dailyrun_GameOver.h"
 #include "platform/Analytics.h"
 #include "platform/Input.h"
@@ -102,9 +103,12 @@ std::string Dailyrun_script::Joueur() const {
     return SolidPlayerPrefs::GetString("PlayerUniqueID", "");
 }
 
-int Dailyrun_script::Champ(const std::string& key, int lo, int hi) {
+int Dailyrun_script::Champ(const std::string& key) {
     const int v = SolidPlayerPrefs::GetInt(key, 0);
-    const int c = std::clamp(v, lo, hi);
+    std::int64_t lo = kAnyIntMin, hi = kAnyIntMax;
+    for (const DailyRecordField& f : kDailyRecordTable)
+        if (f.name == key) lo = f.min, hi = f.max;
+    const int c = static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
     if (c != v && avertis_.insert(key).second)
         engine::Log::Warning("Daily record: \"" + key + "\" " + std::to_string(v) + " is out of range; " +
                              std::to_string(c) + " is used");
@@ -118,12 +122,12 @@ void Dailyrun_script::Awake() {
         engine::Log::Warning("Scene '" + engine::SceneManager::ActiveSceneName() + "' is " +
                              std::to_string(grid->width) + " tiles wide; the lanes need at least " +
                              std::to_string(kLargeurMin));
-    objectif_ = Champ("objectif", kObjectifTenir, kObjectifIngenieur);
+    objectif_ = Champ("objectif");
     Resume(SolidPlayerPrefs::GetInt("id", 0));
-    generator_ = BattlefieldGenerator(support.get(), BattlefieldSettings::Daily(Champ("nbr_travees", 0)));
-    Nbr_GrosObs_Max = Champ("nbr_obs_max", 0);
-    Nbr_GrosObs_Min = Champ("nbr_obs_min", 0);
-    Nbr_PetitObs = Champ("nbr_obs_petit", 0);
+    generator_ = BattlefieldGenerator(support.get(), BattlefieldSettings::Daily(Champ("nbr_travees")));
+    Nbr_GrosObs_Max = Champ("nbr_obs_max");
+    Nbr_GrosObs_Min = Champ("nbr_obs_min");
+    Nbr_PetitObs = Champ("nbr_obs_petit");
     const std::vector<NatureFamily> family = {{Obstacles, Nbr_GrosObs_Min, Nbr_GrosObs_Max, Nbr_PetitObs}};
     generator_.Generate(travees, family, nullptr);
     XminObs = generator_.XminObs;
@@ -165,15 +169,15 @@ void Dailyrun_script::OnDisable() {
 }
 
 void Dailyrun_script::Start() {
-    const int gagnee = Champ("duree_bataille_gagnee", 0);
-    const int perdue = Champ("duree_bataille_perdue", 0);
+    const int gagnee = Champ("duree_bataille_gagnee");
+    const int perdue = Champ("duree_bataille_perdue");
     if (UICompteurTour* compteur = MonUICompteurTour.get()) {
         if (gagnee > 0 || perdue > 0) {
             compteur->LimiteTours = true;
             compteur->TourMax = gagnee > 0 ? gagnee : perdue;
             compteur->VainqueurTourMax = gagnee > 0 ? 0 : 1;
         }
-        if (const int duree = Champ("duree_tour", 0); duree > 0) {
+        if (const int duree = Champ("duree_tour"); duree > 0) {
             compteur->LimiteTemps = true;
             compteur->Temps = duree + SolidPlayerPrefs::GetInt("Dailyrun_grade_bonusDuree", 0);
         }
@@ -207,9 +211,9 @@ void Dailyrun_script::ZoneDeploiement() {
 }
 
 void Dailyrun_script::PlaceEmeraudes() {
-    const int un = Champ("nbr_bonus_1", 0);
-    const int trois = Champ("nbr_bonus_3", 0);
-    const int dix = Champ("nbr_bonus_10", 0);
+    const int un = Champ("nbr_bonus_1");
+    const int trois = Champ("nbr_bonus_3");
+    const int dix = Champ("nbr_bonus_10");
     const int bonus = SolidPlayerPrefs::GetInt("Dailyrun_grade_bonusRubis", 0);
     Dailyrun_total_emeraudes_dispo = un + 3 * trois + 10 * dix + bonus + (objectif_ == kObjectifDrapeau ? 10 : 0);
 

@@ -116,8 +116,8 @@ class Dailyrun_script : public Campagne1_Bataille_vierge_script {
     bool BatailleFinie() const override;
 
   private:
-    // A record key, brought into its range with one warning.
-    int Champ(const std::string& key, int lo, int hi = INT32_MAX);
+    // A record key, brought into the record table's range with one warning.
+    int Champ(const std::string& key);
     std::string Joueur() const;
     void ZoneDeploiement();
     void PlaceEmeraudes();
