@@ -4,6 +4,7 @@
 #include "modes/Dailyrun_GestionBoutique.h"
 #include "modes/GestionBoutique.h"
 #include "modes/Script_ParametresModeFree.h"
+#include "modes/StatsModes.h"
 #include "modes/UICampaign.h"
 #include "modes/UICampaignUnit.h"
 #include "modes/UICampaignUnitStats.h"
@@ -12,11 +13,8 @@
 namespace norvane {
 
 void RegisterModesComponents() {
-    engine::ComponentRegistry::Register<Script_ParametresModeFree>("Script_ParametresModeFree")
-        .Field("mode", &Script_ParametresModeFree::mode)
-        .Field("difficulte", &Script_ParametresModeFree::difficulte)
-        .Field("niveau", &Script_ParametresModeFree::niveau)
-        .Field("budget", &Script_ParametresModeFree::budget);
+    Script_ParametresModeFree::Register();
+    StatsModes::Register();
     auto shop = engine::ComponentRegistry::Register<GestionBoutique>("GestionBoutique");
     ArmyShop::RegisterFrame(shop);
     Dailyrun_GestionBoutique::Register();
