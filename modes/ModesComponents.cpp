@@ -15,8 +15,7 @@ namespace norvane {
 void RegisterModesComponents() {
     Script_ParametresModeFree::Register();
     StatsModes::Register();
-    auto shop = engine::ComponentRegistry::Register<GestionBoutique>("GestionBoutique");
-    ArmyShop::RegisterFrame(shop);
+    GestionBoutique::Register();
     Dailyrun_GestionBoutique::Register();
     Campaign::Register();
     using U = UICampaignUnit;

@@ -96,6 +96,8 @@ void Script_ParametresModeFree::RedessineChoix() {
 
 void Script_ParametresModeFree::AfficheListe(const Boutons& liste, engine::RectTransform* selecteur, int index,
                                              const char* nom) {
+    // A settings object without this screen has nothing to redraw.
+    if (liste.empty()) return;
     if (index < 0 || index >= static_cast<int>(liste.size())) {
         engine::Log::Warning(std::string("Skirmish settings: ") + nom + " " + std::to_string(index) +
                              " is outside its list");

@@ -190,6 +190,76 @@ def stats_panel():
             "children": children}
 
 
+# The shop's lists. Every template at most once in an offer list, so a carried survivor gives one card.
+SHOP_LISTS = {
+    "Unites_JOUEUR_Humain_Inf": ["Militiaman", "Bowman", "Priestess", "Scout", "Engineer"],
+    "Unites_JOUEUR_Humain_Sup": ["Militiaman", "Bowman", "Horseman", "Priestess", "Mage", "Invocateur", "Scout"],
+    "Unites_JOUEUR_Orc_Inf": ["GoblinFootsoldier", "GoblinSniper", "SkirmisherOrc", "OrcShaman", "Engineer"],
+    "Unites_JOUEUR_Orc_Sup": ["LancerOrc", "SkirmisherOrc", "Troll", "GoblinShaman", "OrcShaman", "MountedTroll",
+                              "ExplosiveGoblin"],
+    "Unites_AI_Humain_Inf_SP": ["Mage"], "Unites_AI_Humain_Inf_Soigneur": ["Priestess"],
+    "Unites_AI_Humain_Inf_CCelite": ["Scout"], "Unites_AI_Humain_Inf_CC": ["Militiaman"],
+    "Unites_AI_Humain_Inf_Dist": ["Bowman"],
+    "Unites_AI_Humain_Sup_SP": ["Mage", "Invocateur"], "Unites_AI_Humain_Sup_Soigneur": ["Priestess"],
+    "Unites_AI_Humain_Sup_CCelite": ["Horseman"], "Unites_AI_Humain_Sup_CC": ["Militiaman", "Scout"],
+    "Unites_AI_Humain_Sup_Dist": ["Bowman"],
+    "Unites_AI_Orc_Inf_SP": ["GoblinShaman"], "Unites_AI_Orc_Inf_Soigneur": ["OrcShaman"],
+    "Unites_AI_Orc_Inf_CCelite": ["SkirmisherOrc"], "Unites_AI_Orc_Inf_CC": ["GoblinFootsoldier"],
+    "Unites_AI_Orc_Inf_Dist": ["GoblinSniper"],
+    "Unites_AI_Orc_Sup_SP": ["GoblinShaman", "Troll"], "Unites_AI_Orc_Sup_Soigneur": ["OrcShaman"],
+    "Unites_AI_Orc_Sup_CCelite": ["LancerOrc", "MountedTroll"],
+    "Unites_AI_Orc_Sup_CC": ["SkirmisherOrc", "OrcPatrouilleur"],
+    "Unites_AI_Orc_Sup_Dist": ["GoblinSniper", "ExplosiveGoblin"],
+    "Unites_AI_Humain_ArmeeSP1": ["Priestess", "Militiaman"],
+    "Unites_AI_Humain_ArmeeSP2": ["Invocateur", "Horseman"],
+    "Unites_AI_Orc_ArmeeSP1": ["GoblinFootsoldier", "GoblinSniper"],
+    "Unites_AI_Orc_ArmeeSP2": ["SkirmisherOrc", "OrcShaman"],
+    "Unites_AI_Orc_ArmeeSP3": ["Troll", "MountedTroll", "LancerOrc"],
+    "Unites_AI_Orc_ArmeeSP4": ["GoblinShaman", "ExplosiveGoblin"],
+}
+UNIQUE = ["Mage", "Invocateur", "MountedTroll"]
+# The unit the Defence shop refuses the computer: an orc patroller in heavy armour.
+PATROLLER = {"name": "OrcPatrouilleur", "template": "Units/SkirmisherOrc", "components": [
+    {"type": "Unit", "fields": {"prefabID": 27, "RefTexte": 329, "value": 6, "defaultHP": 16, "HP": 16,
+                                "iconSprite": "Gen/Hex/6A7A30"}}]}
+
+
+def shop_scene():
+    """The daily shop's layout with the skirmish shop, its rules text and the series budget note, and no
+    panel of the computer's army."""
+    scene = json.loads((DATA / "scenes" / "Dailyrun_Boutique.json").read_text())
+    camera = scene["objects"][0]
+    daily = next(c for c in camera["components"] if c["type"] == "Dailyrun_GestionBoutique")
+    keep = ["Budget", "TemplateBoutonUnit", "ParentUnitesAchetables", "ParentUnitesAchetees", "TextBudget",
+            "BoutonGo", "BoutonMachines", "BoutonUnites", "MaScollBarAchetables", "SonOr", "MonUIUnitInfoTooltip",
+            "FondUnitInfoTooltip"]
+    fields = {k: daily["fields"][k] for k in keep}
+    fields["Unites_Uniques"] = ["Units/" + u for u in UNIQUE]
+    fields.update({k: ["Units/" + u for u in v] for k, v in SHOP_LISTS.items()})
+    fields["TextInfos"] = "Canvas/Infos/Texte"
+    fields["TextBudgetSerie"] = "Canvas/Budget/Serie"
+    daily["type"], daily["fields"] = "GestionBoutique", fields
+    canvas = scene["objects"][1]
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "ArmeeEnnemie"]
+
+    def rename(o):
+        for c in o.get("components", []):
+            for call_ in c.get("fields", {}).get("onClick", []):
+                if call_.get("component") == "Dailyrun_GestionBoutique":
+                    call_["component"] = "GestionBoutique"
+        for c in o.get("children", []):
+            rename(c)
+    rename(canvas)
+    budget = next(c for c in canvas["children"] if c["name"] == "Budget")
+    budget.setdefault("children", []).append(label("Serie", (0, -50), (220, 26), font=15, colour="#C0C8D8"))
+    canvas["children"].append({"name": "Infos", "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [-20, -90], "sizeDelta": [600, 200],
+                                             "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]}},
+        {"type": "Image", "fields": {"color": "#2A303C", "raycastTarget": False}}],
+        "children": [label("Texte", (0, 0), (560, 180), font=16, colour="#E0E0E0", align=0)]})
+    return scene
+
+
 def loading_scene():
     return {"objects": [
         {"name": "Main Camera", "template": "UI/CameraSons"},
@@ -223,4 +293,6 @@ def write(name, scene):
 if __name__ == "__main__":
     write("Mode_Free_Parametres", settings_scene())
     write("Mode_Free_Chargement", loading_scene())
+    write("Mode_Free_Boutique", shop_scene())
+    (DATA / "templates" / "Units" / "OrcPatrouilleur.json").write_text(json.dumps(PATROLLER, indent=2) + "\n")
     main_menu()

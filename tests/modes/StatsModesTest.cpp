@@ -109,7 +109,8 @@ class StatsPanelTest : public ::testing::Test {
         if (modeButton && !UiTest::ClickPath(engine_, std::string("Canvas/") + modeButton)) return nullptr;
         fx_.hooks().ClearRequests();
         if (!UiTest::ClickPath(engine_, "Canvas/Bouton_Stats")) return nullptr;
-        return engine::SceneObject::Find("Canvas/PanneauStats")->GetComponent<StatsModes>();
+        // The panel may still be shut.
+        return engine::FindObjectOfType<StatsModes>(true);
     }
     // Steps the engine (which starts the requests) until the service has them all, or five seconds.
     bool Sent(std::size_t count) {
