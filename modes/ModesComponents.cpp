@@ -1,5 +1,6 @@
 #include "modes/ModesComponents.h"
 
+#include "battle/board/Tile.h"
 #include "modes/Campaign.h"
 #include "modes/Dailyrun_GestionBoutique.h"
 #include "modes/GestionBoutique.h"
@@ -8,11 +9,63 @@
 #include "modes/UICampaign.h"
 #include "modes/UICampaignUnit.h"
 #include "modes/UICampaignUnitStats.h"
+#include "modes/daily/Dailyrun_GameOver.h"
+#include "modes/daily/Dailyrun_script.h"
 #include "platform/ComponentRegistry.h"
+#include "ui/panels/UICompteurTour.h"
+#include "units/Machines_De_Guerre.h"
 
 namespace norvane {
 
+namespace {
+
+void RegisterDailyComponents() {
+    using D = Dailyrun_script;
+    engine::ComponentRegistry::Register<D>("Dailyrun_script")
+        .Inherit("Campagne1_Bataille_vierge_script")
+        .Field("NumeroBataille", &D::NumeroBataille)
+        .Field("MaxPrestige", &D::MaxPrestige)
+        .Field("Text_Dailyrun_Point", &D::Text_Dailyrun_Point)
+        .Field("MonDailyrun_GameOver", &D::MonDailyrun_GameOver)
+        .Field("travees", &D::travees)
+        .Field("Obstacles", &D::Obstacles)
+        .Field("TilesRenforts", &D::TilesRenforts)
+        .Field("UnitesRenforts", &D::UnitesRenforts)
+        .Field("TourRenforts", &D::TourRenforts)
+        .Field("MaMachines_De_Guerre", &D::MaMachines_De_Guerre)
+        .Field("Object_Points_1", &D::Object_Points_1)
+        .Field("Object_Points_3", &D::Object_Points_3)
+        .Field("Object_Points_10", &D::Object_Points_10)
+        .Field("Object_Drapeau", &D::Object_Drapeau)
+        .Field("TilesDeployAI", &D::TilesDeployAI)
+        .Field("meteo", &D::meteo)
+        .Field("MonUICompteurTour", &D::MonUICompteurTour)
+        .Field("SonEmmeraude", &D::SonEmmeraude)
+        .Field("Fenetre_Annonce", &D::Fenetre_Annonce)
+        .Field("Text_Annonce", &D::Text_Annonce)
+        .Field("Icon_Jour", &D::Icon_Jour)
+        .Field("Icon_Nuit", &D::Icon_Nuit)
+        .Field("SonResurection", &D::SonResurection)
+        .Field("EspritCC", &D::EspritCC)
+        .Field("EspritDeathEffect", &D::EspritDeathEffect);
+    using G = Dailyrun_GameOver;
+    engine::ComponentRegistry::Register<G>("Dailyrun_GameOver")
+        .Field("Text_valeur_prestige_kills", &G::Text_valeur_prestige_kills)
+        .Field("Text_valeur_prestige_emeraudes", &G::Text_valeur_prestige_emeraudes)
+        .Field("Text_valeur_prestige_Objectif_Label", &G::Text_valeur_prestige_Objectif_Label)
+        .Field("Text_valeur_prestige_Objectif", &G::Text_valeur_prestige_Objectif)
+        .Field("Text_valeur_multiplicateur_rubis", &G::Text_valeur_multiplicateur_rubis)
+        .Field("Text_valeur_total_rubis", &G::Text_valeur_total_rubis)
+        .Field("Text_valeur_medaille", &G::Text_valeur_medaille)
+        .Field("Text_valeur_multiplicateur_medaille", &G::Text_valeur_multiplicateur_medaille)
+        .Field("Text_valeur_total_medaille", &G::Text_valeur_total_medaille);
+    engine::ComponentRegistry::Register<GameOverPanelVictoireScript>("GameOverPanelVictoireScript");
+}
+
+}  // namespace
+
 void RegisterModesComponents() {
+    RegisterDailyComponents();
     Script_ParametresModeFree::Register();
     StatsModes::Register();
     GestionBoutique::Register();

@@ -156,6 +156,8 @@ Unit* SupportBatailles::SpawnUnite(const engine::TemplateRef& MonUnite, Tile* Ma
         return nullptr;
     }
     obj->transform().SetRotation(engine::Quaternion::Euler(0.0f, MonAngle, 0.0f));
+    // As the faction manager does, so a copy of this unit can be made again.
+    unit->prefab = MonUnite;
     unit->InitUnitAbility();
     // The unit joins its faction before it takes its tile, so a replacement never empties the faction.
     FactionManager::InsertUnit(unit, MaFaction);

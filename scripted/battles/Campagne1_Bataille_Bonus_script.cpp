@@ -9,7 +9,6 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "scripted/SupportBatailles.h"
-#include "units/AudioManager.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -137,20 +136,7 @@ void Campagne1_Bataille_Bonus_script::onUnitDestroyed(Unit* unit) {
 }
 
 engine::Routine Campagne1_Bataille_Bonus_script::ResurectionEnEsprit(engine::Ref<Tile> Matile) {
-    GateHold hold = GateHold::Take();
-    if (CameraControl* camera = MonCameraControl.get(); camera && Matile) camera->MouvementCamera(Matile.get(), 0.5f);
-    co_await engine::WaitSeconds{0.5f};
-    if (SonResurection) AudioManager::PlaySound(SonResurection);
-    co_await engine::WaitSeconds{3.0f};
-    SupportBatailles* s = support.get();
-    if (!EspritCC.empty() && s && GameControl::GetGamePhase() != _GamePhase::Over) {
-        // A unit may have taken the fallen one's tile meanwhile.
-        if (Tile* at = SupportBatailles::PlaceLibre(Matile.get()))
-            s->SpawnUnite(EspritCC, at, 1, 180.0f);
-        else
-            engine::Log::Warning("ResurectionEnEsprit: no free tile on or beside the fallen unit's; no spirit rises");
-    }
-    hold.Complete(0.15f);
+    return LeveEsprit(std::move(Matile), 1, EspritCC, SonResurection);
 }
 
 void Campagne1_Bataille_Bonus_script::onFIN(int IDFaction) {

@@ -1,10 +1,13 @@
 #include "scripted/toolbox/BattlefieldGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "battle/board/GridManager.h"
+#include "battle/flow/Data.h"
+#include "battle/flow/FactionManager.h"
 #include "battle/board/Tile.h"
 #include "platform/Log.h"
 #include "platform/Quaternion.h"
@@ -22,9 +25,14 @@ namespace {
 constexpr int kLaneMargin = 8;
 constexpr float kSatelliteOffset = 0.8f;
 
-void Tourne(engine::SceneObject* obj) {
+int Tourne(engine::SceneObject* obj) {
     const int yaw = engine::Random::Range(1, 360);
     obj->transform().SetRotation(engine::Quaternion::Euler(0.0f, static_cast<float>(yaw), 0.0f));
+    return yaw;
+}
+
+bool Libre(const Tile* t) {
+    return t && t->walkable && !t->unit;
 }
 
 }  // namespace
@@ -34,6 +42,15 @@ BattlefieldSettings BattlefieldSettings::Bonus() {
     s.natureCap = CountCap{5, 3};
     s.alternatesCap = 2;
     s.urbanCap = CountCap{10, 5};
+    return s;
+}
+
+BattlefieldSettings BattlefieldSettings::Daily(int laneCount) {
+    BattlefieldSettings s;
+    s.scaleMin = 0.75f;
+    s.seededChoosers = true;
+    s.smallObstacleAtBoundZero = false;
+    s.laneCount = laneCount;
     return s;
 }
 
@@ -149,7 +166,7 @@ void BattlefieldGenerator::DefinitionObstacles(const std::vector<engine::Templat
                                          sz == 1 ? kSatelliteOffset : -kSatelliteOffset);
             if (engine::SceneObject* deco = engine::Instantiate(family[1].path, nullptr, tile->GetPos() + offset,
                                                                 engine::Quaternion::identity))
-                Tourne(deco);
+                decorations_.push_back({sx == 1, sz == 1, Tourne(deco)});
         }
 
         const TileList around = tile->GetNeighbourList(false);
@@ -185,17 +202,68 @@ engine::SceneObject* BattlefieldGenerator::SpawnObstacle(const engine::TemplateR
         engine::Instantiate(Obstacle.path, nullptr, Matile->GetPos(), engine::Quaternion::identity);
     // A template that gave nothing blocks nothing either.
     if (!obj) return nullptr;
-    Tourne(obj);
+    PlacedObstacle placed{obj->name(), Matile, Tourne(obj), 1000};
     if (resize) {
         const float s = engine::Random::Range(settings_.scaleMin, settings_.scaleMax);
         obj->transform().SetLocalScale(engine::Vector3(s, s, s));
+        placed.scale = static_cast<int>(std::lround(s * 1000.0f));
     }
+    obstacles_.push_back(std::move(placed));
     const char role = Role(Obstacle.path);
     if (role == '0') return obj;
     Matile->walkable = false;
     if (engine::Renderer* r = Matile->object()->GetComponent<engine::Renderer>()) r->SetEnabled(false);
     if (role == '2') Matile->AddObstacle(0);
     return obj;
+}
+
+int BattlefieldGenerator::ArmeeOrdinateur() {
+    if (const auto records = Data::GetLoadData(1)) return static_cast<int>(records->size());
+    const FactionManager* fm = FactionManager::GetInstance();
+    if (!fm) return 0;
+    for (const Faction& f : fm->factionList)
+        if (f.ID == 1)
+            return static_cast<int>(std::count_if(f.startingUnitPrefabs.begin(), f.startingUnitPrefabs.end(),
+                                                  [](const engine::TemplateRef& t) { return !t.empty(); }));
+    return 0;
+}
+
+std::vector<Tile*> BattlefieldGenerator::ZoneDeploiementAI(const TileList& TilesDeployAI, int d) const {
+    std::vector<Tile*> zone;
+    const int count = static_cast<int>(TilesDeployAI.size());
+    // The draw below would never end without a free candidate.
+    if (std::none_of(TilesDeployAI.begin(), TilesDeployAI.end(), [](const auto& t) { return Libre(t.get()); }))
+        return zone;
+    int centre = 0;
+    do {
+        centre = engine::Random::Range(0, count);
+    } while (!Libre(TilesDeployAI[static_cast<std::size_t>(centre)].get()));
+    auto marque = [&](int i) {
+        Tile* t = TilesDeployAI[static_cast<std::size_t>(i)].get();
+        if (t && t->walkable) {
+            t->deployAreaID = 1;
+            zone.push_back(t);
+        }
+    };
+    marque(centre);
+    const int wanted = 2 * ArmeeOrdinateur();
+    int counted = 1;
+    int up = centre + d;
+    int down = centre - d;
+    do {
+        if (up < count) {
+            marque(up);
+            ++counted;
+        }
+        if (down >= 0) {
+            marque(down);
+            ++counted;
+        }
+        if (up >= count && down < 0) break;
+        ++up;
+        --down;
+    } while (counted < wanted);
+    return zone;
 }
 
 }  // namespace norvane

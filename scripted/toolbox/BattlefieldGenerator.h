@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,23 @@ struct BattlefieldSettings {
 
     // The bonus battles of the campaign.
     static BattlefieldSettings Bonus();
+    // The daily challenge: the record's lane count, no caps, the seeded choosers, (0.75, 1) scale.
+    static BattlefieldSettings Daily(int laneCount);
+};
+
+// What the generation placed, in order, for the battlefield's digest.
+struct PlacedObstacle {
+    std::string name;
+    const Tile* tile = nullptr;
+    int yaw = 0;
+    // Thousandths; 1000 when not resized.
+    int scale = 1000;
+};
+
+struct PlacedDecoration {
+    bool plusX = false;
+    bool plusZ = false;
+    int yaw = 0;
 };
 
 // One natural family: entry 0 the main obstacle, entry 1 the decoration (may be empty), 2 and up the small
@@ -89,6 +107,16 @@ class BattlefieldGenerator {
     // Places one obstacle on the tile and applies its role; null when the template gave nothing.
     engine::SceneObject* SpawnObstacle(const engine::TemplateRef& Obstacle, Tile* Matile, bool resize);
 
+    // Marks the computer's deployment area (`deployAreaID` 1) around a drawn centre of TilesDeployAI,
+    // looking d positions away and further on both sides until twice the computer's army is counted.
+    // Returns the marked tiles; none when no candidate is walkable and free.
+    std::vector<Tile*> ZoneDeploiementAI(const TileList& TilesDeployAI, int d) const;
+    // The army the computer's faction plays: its records, or the scene's default army without them.
+    static int ArmeeOrdinateur();
+
+    const std::vector<PlacedObstacle>& Obstacles() const { return obstacles_; }
+    const std::vector<PlacedDecoration>& Decorations() const { return decorations_; }
+
     // The role character of a template: the first of the last part of its resource path.
     static char Role(std::string_view templatePath);
 
@@ -100,6 +128,8 @@ class BattlefieldGenerator {
 
     SupportBatailles* support_;
     BattlefieldSettings settings_;
+    std::vector<PlacedObstacle> obstacles_;
+    std::vector<PlacedDecoration> decorations_;
 };
 
 }  // namespace norvane

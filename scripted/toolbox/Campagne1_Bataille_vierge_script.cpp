@@ -1,5 +1,6 @@
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 
+#include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
@@ -7,9 +8,11 @@
 #include "battle/flow/TurnControl.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Camera.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scripted/SupportBatailles.h"
 #include "units/AbilityManagerUnit.h"
+#include "units/AudioManager.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -111,6 +114,36 @@ void Campagne1_Bataille_vierge_script::onUnitDestroyed(Unit* unit) {
 
 void Campagne1_Bataille_vierge_script::onFIN(int IDFaction) {
     GameControl::GameOver(IDFaction);
+}
+
+bool Campagne1_Bataille_vierge_script::BatailleFinie() const {
+    return GameControl::GetGamePhase() == _GamePhase::Over;
+}
+
+Tile* Campagne1_Bataille_vierge_script::PlaceLibre(Tile* tile) {
+    if (!tile) return nullptr;
+    if (tile->walkable && !tile->unit) return tile;
+    for (const auto& n : tile->GetNeighbourList(false))
+        if (n && n->walkable && !n->unit) return n.get();
+    return nullptr;
+}
+
+engine::Routine Campagne1_Bataille_vierge_script::LeveEsprit(engine::Ref<Tile> Matile, int faction,
+                                                             engine::TemplateRef esprit, engine::AudioClipPtr son) {
+    GateHold hold = GateHold::Take();
+    if (CameraControl* camera = MonCameraControl.get(); camera && Matile) camera->MouvementCamera(Matile.get(), 0.5f);
+    co_await engine::WaitSeconds{0.5f};
+    if (son) AudioManager::PlaySound(son);
+    co_await engine::WaitSeconds{3.0f};
+    SupportBatailles* s = support.get();
+    if (!esprit.empty() && s && !BatailleFinie()) {
+        // A unit may have taken the fallen one's tile meanwhile.
+        if (Tile* at = PlaceLibre(Matile.get()))
+            s->SpawnUnite(esprit, at, faction, 180.0f);
+        else
+            engine::Log::Warning("ResurectionEnEsprit: no free tile on or beside the fallen unit's; no spirit rises");
+    }
+    hold.Complete(0.15f);
 }
 
 }  // namespace norvane

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "battle/flow/GateHold.h"
+#include "platform/AudioClip.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -12,6 +14,7 @@ namespace norvane {
 
 class CameraControl;
 class SupportBatailles;
+class Tile;
 class Unit;
 
 class Campagne1_Bataille_vierge_script : public engine::Component {
@@ -59,6 +62,14 @@ class Campagne1_Bataille_vierge_script : public engine::Component {
     void LancerDebutDeTour(GateHold hold);
     // Called every frame only while "VersionTravail" is not 0; the blank battle has no keys.
     virtual void TouchesDeveloppeur() {}
+    // The battle is decided: nothing more is spawned.
+    virtual bool BatailleFinie() const;
+    // A fallen unit's spirit: holds the gate and frames the tile, plays `son` after 0.5 s, and 3 s later
+    // raises `esprit` for `faction` on the tile or, when a unit took it meanwhile, on a free neighbour.
+    engine::Routine LeveEsprit(engine::Ref<Tile> Matile, int faction, engine::TemplateRef esprit,
+                               engine::AudioClipPtr son);
+    // The tile itself when walkable and free, else a free walkable neighbour; null when none.
+    static Tile* PlaceLibre(Tile* tile);
 };
 
 }  // namespace norvane

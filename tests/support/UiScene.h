@@ -5,6 +5,7 @@
 
 #include "platform/InputFeed.h"
 #include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -55,6 +56,18 @@ T* MakeWidget(const std::string& name, engine::Component* parent, engine::Vector
 // Screen point of a canvas-centred position when the canvas scale is 1.
 inline engine::Vector2 ScreenCentre() {
     return engine::Vector2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+}
+
+// An object of a battle scene by its path from the scene's root ("Vyrn_HexGrid/..."), inactive ones too.
+inline engine::SceneObject* FindUnderGrid(const std::string& path) {
+    engine::SceneObject* root = engine::SceneObject::Find("Vyrn_HexGrid");
+    engine::Transform* t = root ? root->transform().Find(path.substr(path.find('/') + 1)) : nullptr;
+    return t ? &t->object() : nullptr;
+}
+
+inline bool ShownUnderGrid(const std::string& path) {
+    engine::SceneObject* o = FindUnderGrid(path);
+    return o && o->activeInHierarchy();
 }
 
 }  // namespace testing_support
