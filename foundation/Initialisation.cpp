@@ -2,6 +2,7 @@
 
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "modes/StatsModes.h"
 #include "platform/SceneManager.h"
 
 namespace norvane {
@@ -89,15 +90,7 @@ void Initialisation::EcrireValeursPremierLancement() {
     EcrireRecordsBatailles(1);
     EcrireRecordsBatailles(101);
 
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            const std::string ij = std::to_string(i) + std::to_string(j);
-            SolidPlayerPrefs::SetInt("StatMode_2" + ij + "_1", -1);
-            SolidPlayerPrefs::SetInt("StatMode_2" + ij + "_2", -1);
-            SolidPlayerPrefs::SetInt("StatMode_3" + ij + "_1", -1);
-            SolidPlayerPrefs::SetInt("StatMode_3" + ij + "_2", -1);
-        }
-    }
+    StatsModes::RecordsVides();
 
     SolidPlayerPrefs::SetInt("Musique", 1);
     SolidPlayerPrefs::SetFloat("VolumeSons", 1.0f);

@@ -18,10 +18,7 @@ int Pref(const char* key) {
 }  // namespace
 
 const ArmyShop::UnitList* Dailyrun_GestionBoutique::Offre(int puissance, int race) const {
-    if (puissance == 1 && race == kHumains) return &Unites_JOUEUR_Humain_Inf;
-    if (puissance == 1 && race == kOrcs) return &Unites_JOUEUR_Orc_Inf;
-    if (puissance == 2 && race == kHumains) return &Unites_JOUEUR_Humain_Sup;
-    if (puissance == 2 && race == kOrcs) return &Unites_JOUEUR_Orc_Sup;
+    if (const UnitList* offre = OffreJoueur(puissance, race)) return offre;
     switch (race) {
         case kMortsVivants: return &Unites_JOUEUR_Morts_Vivants;
         case kEsprits: return &Unites_JOUEUR_Esprits;
@@ -77,30 +74,16 @@ void Dailyrun_GestionBoutique::Start() {
 }
 
 void Dailyrun_GestionBoutique::ConstructionArmeeAI() {
-    using Shop = Dailyrun_GestionBoutique;
-    // The five source lists of a race and tier, in the order SP, healers, elite melee, melee, ranged.
-    using Sources = std::array<UnitList Shop::*, 5>;
-    static constexpr Sources kHumainInf = {&Shop::Unites_AI_Humain_Inf_SP, &Shop::Unites_AI_Humain_Inf_Soigneur,
-                                           &Shop::Unites_AI_Humain_Inf_CCelite, &Shop::Unites_AI_Humain_Inf_CC,
-                                           &Shop::Unites_AI_Humain_Inf_Dist};
-    static constexpr Sources kHumainSup = {&Shop::Unites_AI_Humain_Sup_SP, &Shop::Unites_AI_Humain_Sup_Soigneur,
-                                           &Shop::Unites_AI_Humain_Sup_CCelite, &Shop::Unites_AI_Humain_Sup_CC,
-                                           &Shop::Unites_AI_Humain_Sup_Dist};
-    static constexpr Sources kOrcInf = {&Shop::Unites_AI_Orc_Inf_SP, &Shop::Unites_AI_Orc_Inf_Soigneur,
-                                        &Shop::Unites_AI_Orc_Inf_CCelite, &Shop::Unites_AI_Orc_Inf_CC,
-                                        &Shop::Unites_AI_Orc_Inf_Dist};
-    static constexpr Sources kOrcSup = {&Shop::Unites_AI_Orc_Sup_SP, &Shop::Unites_AI_Orc_Sup_Soigneur,
-                                        &Shop::Unites_AI_Orc_Sup_CCelite, &Shop::Unites_AI_Orc_Sup_CC,
-                                        &Shop::Unites_AI_Orc_Sup_Dist};
     const std::array<UnitList*, 5> into = {&Unites_AI_SP, &Unites_AI_Soigneur, &Unites_AI_CCelite, &Unites_AI_CC,
                                            &Unites_AI_Dist};
-    auto fill = [&](const Sources& from) {
-        for (std::size_t i = 0; i < from.size(); ++i) *into[i] = this->*from[i];
+    // SP, healers, elite melee, melee, ranged.
+    auto fill = [&](const std::array<const UnitList*, 5>& from) {
+        for (std::size_t i = 0; i < from.size(); ++i) *into[i] = *from[i];
     };
     const bool inf = Pref("puissance_ennemi") == 1;
     switch (Pref("race_ennemi")) {
-        case kHumains: fill(inf ? kHumainInf : kHumainSup); break;
-        case kOrcs: fill(inf ? kOrcInf : kOrcSup); break;
+        case kHumains: fill(SourcesAI(true, inf)); break;
+        case kOrcs: fill(SourcesAI(false, inf)); break;
         case kMortsVivants:
             Unites_AI_CCelite = Unites_AI_MV_CCelite;
             Unites_AI_CC = Unites_AI_MV_CC;
@@ -163,35 +146,11 @@ void Dailyrun_GestionBoutique::Register() {
     using Shop = Dailyrun_GestionBoutique;
     auto b = engine::ComponentRegistry::Register<Shop>("Dailyrun_GestionBoutique");
     ArmyShop::RegisterFrame(b);
-    const std::pair<const char*, UnitList Shop::*> lists[] = {
-        {"Unites_JOUEUR_Humain_Inf", &Shop::Unites_JOUEUR_Humain_Inf},
-        {"Unites_JOUEUR_Humain_Sup", &Shop::Unites_JOUEUR_Humain_Sup},
-        {"Unites_JOUEUR_Orc_Inf", &Shop::Unites_JOUEUR_Orc_Inf},
-        {"Unites_JOUEUR_Orc_Sup", &Shop::Unites_JOUEUR_Orc_Sup},
+    ListesRaceNiveau::RegisterLists<Shop>(b, {
         {"Unites_JOUEUR_Morts_Vivants", &Shop::Unites_JOUEUR_Morts_Vivants},
         {"Unites_JOUEUR_Esprits", &Shop::Unites_JOUEUR_Esprits},
         {"Unites_JOUEUR_Cavaliers", &Shop::Unites_JOUEUR_Cavaliers},
         {"Unites_JOUEUR_Boss", &Shop::Unites_JOUEUR_Boss},
-        {"Unites_AI_Humain_Inf_SP", &Shop::Unites_AI_Humain_Inf_SP},
-        {"Unites_AI_Humain_Inf_Soigneur", &Shop::Unites_AI_Humain_Inf_Soigneur},
-        {"Unites_AI_Humain_Inf_CCelite", &Shop::Unites_AI_Humain_Inf_CCelite},
-        {"Unites_AI_Humain_Inf_CC", &Shop::Unites_AI_Humain_Inf_CC},
-        {"Unites_AI_Humain_Inf_Dist", &Shop::Unites_AI_Humain_Inf_Dist},
-        {"Unites_AI_Humain_Sup_SP", &Shop::Unites_AI_Humain_Sup_SP},
-        {"Unites_AI_Humain_Sup_Soigneur", &Shop::Unites_AI_Humain_Sup_Soigneur},
-        {"Unites_AI_Humain_Sup_CCelite", &Shop::Unites_AI_Humain_Sup_CCelite},
-        {"Unites_AI_Humain_Sup_CC", &Shop::Unites_AI_Humain_Sup_CC},
-        {"Unites_AI_Humain_Sup_Dist", &Shop::Unites_AI_Humain_Sup_Dist},
-        {"Unites_AI_Orc_Inf_SP", &Shop::Unites_AI_Orc_Inf_SP},
-        {"Unites_AI_Orc_Inf_Soigneur", &Shop::Unites_AI_Orc_Inf_Soigneur},
-        {"Unites_AI_Orc_Inf_CCelite", &Shop::Unites_AI_Orc_Inf_CCelite},
-        {"Unites_AI_Orc_Inf_CC", &Shop::Unites_AI_Orc_Inf_CC},
-        {"Unites_AI_Orc_Inf_Dist", &Shop::Unites_AI_Orc_Inf_Dist},
-        {"Unites_AI_Orc_Sup_SP", &Shop::Unites_AI_Orc_Sup_SP},
-        {"Unites_AI_Orc_Sup_Soigneur", &Shop::Unites_AI_Orc_Sup_Soigneur},
-        {"Unites_AI_Orc_Sup_CCelite", &Shop::Unites_AI_Orc_Sup_CCelite},
-        {"Unites_AI_Orc_Sup_CC", &Shop::Unites_AI_Orc_Sup_CC},
-        {"Unites_AI_Orc_Sup_Dist", &Shop::Unites_AI_Orc_Sup_Dist},
         {"Unites_AI_MV_CC", &Shop::Unites_AI_MV_CC},
         {"Unites_AI_MV_CCelite", &Shop::Unites_AI_MV_CCelite},
         {"Unites_AI_Esprits_CC", &Shop::Unites_AI_Esprits_CC},
@@ -205,11 +164,7 @@ void Dailyrun_GestionBoutique::Register() {
         {"Chefs_Humains_Sup", &Shop::Chefs_Humains_Sup},
         {"Chefs_Orcs_Inf", &Shop::Chefs_Orcs_Inf},
         {"Chefs_Orcs_Sup", &Shop::Chefs_Orcs_Sup},
-    };
-    for (const auto& [name, member] : lists)
-        b.Custom(name, [member](Shop& s, const nlohmann::json& v, engine::LoadContext& ctx) {
-            return UnitPrototype::ReadList(s.*member, v, ctx);
-        });
+    });
     b.Field("Unite_JOUEUR_Bonus", &Shop::Unite_JOUEUR_Bonus)
         .Field("TemplateBoutonUnitEnnemie", &Shop::TemplateBoutonUnitEnnemie)
         .Field("ConteneurArmeeEnnemie", &Shop::ConteneurArmeeEnnemie);

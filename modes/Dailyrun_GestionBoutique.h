@@ -4,12 +4,14 @@
 #pragma once
 
 #include "modes/ArmyShop.h"
+#include "modes/ShopLists.h"
 #include "platform/Event.h"
 
 namespace norvane {
 
-class Dailyrun_GestionBoutique : public ArmyShop {
+class Dailyrun_GestionBoutique : public ArmyShop, public ListesRaceNiveau {
   public:
+    using UnitList = ArmyShop::UnitList;
     using ResetPrixHandler = void (*)(int Budget);
     static inline engine::Event<int> onResetPrixE;
 
@@ -17,17 +19,8 @@ class Dailyrun_GestionBoutique : public ArmyShop {
     static constexpr int kHumains = 1, kOrcs = 2, kMortsVivants = 3, kEsprits = 4, kCavaliers = 5, kBoss = 6;
     static constexpr int kPremiereBataille = 1, kDerniereBataille = 6;
 
-    UnitList Unites_JOUEUR_Humain_Inf, Unites_JOUEUR_Humain_Sup, Unites_JOUEUR_Orc_Inf, Unites_JOUEUR_Orc_Sup,
-        Unites_JOUEUR_Morts_Vivants, Unites_JOUEUR_Esprits, Unites_JOUEUR_Cavaliers, Unites_JOUEUR_Boss;
+    UnitList Unites_JOUEUR_Morts_Vivants, Unites_JOUEUR_Esprits, Unites_JOUEUR_Cavaliers, Unites_JOUEUR_Boss;
     engine::TemplateRef Unite_JOUEUR_Bonus;
-    UnitList Unites_AI_Humain_Inf_SP, Unites_AI_Humain_Inf_Soigneur, Unites_AI_Humain_Inf_CCelite,
-        Unites_AI_Humain_Inf_CC, Unites_AI_Humain_Inf_Dist;
-    UnitList Unites_AI_Humain_Sup_SP, Unites_AI_Humain_Sup_Soigneur, Unites_AI_Humain_Sup_CCelite,
-        Unites_AI_Humain_Sup_CC, Unites_AI_Humain_Sup_Dist;
-    UnitList Unites_AI_Orc_Inf_SP, Unites_AI_Orc_Inf_Soigneur, Unites_AI_Orc_Inf_CCelite, Unites_AI_Orc_Inf_CC,
-        Unites_AI_Orc_Inf_Dist;
-    UnitList Unites_AI_Orc_Sup_SP, Unites_AI_Orc_Sup_Soigneur, Unites_AI_Orc_Sup_CCelite, Unites_AI_Orc_Sup_CC,
-        Unites_AI_Orc_Sup_Dist;
     UnitList Unites_AI_MV_CC, Unites_AI_MV_CCelite, Unites_AI_Esprits_CC, Unites_AI_Esprits_Dist,
         Unites_AI_Cavaliers_CC, Unites_AI_Cavaliers_CCelite, Unites_AI_Boss_Soigneur, Unites_AI_Boss_CC,
         Unites_AI_Boss_Dist;

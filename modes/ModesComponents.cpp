@@ -5,6 +5,7 @@
 #include "modes/Dailyrun_GestionBoutique.h"
 #include "modes/GestionBoutique.h"
 #include "modes/Script_ParametresModeFree.h"
+#include "modes/StatsModes.h"
 #include "modes/UICampaign.h"
 #include "modes/UICampaignUnit.h"
 #include "modes/UICampaignUnitStats.h"
@@ -67,13 +68,9 @@ void RegisterDailyBattleComponents() {
 
 void RegisterModesComponents() {
     RegisterDailyBattleComponents();
-    engine::ComponentRegistry::Register<Script_ParametresModeFree>("Script_ParametresModeFree")
-        .Field("mode", &Script_ParametresModeFree::mode)
-        .Field("difficulte", &Script_ParametresModeFree::difficulte)
-        .Field("niveau", &Script_ParametresModeFree::niveau)
-        .Field("budget", &Script_ParametresModeFree::budget);
-    auto shop = engine::ComponentRegistry::Register<GestionBoutique>("GestionBoutique");
-    ArmyShop::RegisterFrame(shop);
+    Script_ParametresModeFree::Register();
+    StatsModes::Register();
+    GestionBoutique::Register();
     Dailyrun_GestionBoutique::Register();
     Campaign::Register();
     RegisterDailyComponents();

@@ -148,6 +148,7 @@ inline constexpr int kSeriesQuestion = 1118;
 inline constexpr int kShopInfoClassic = 1127;
 inline constexpr int kShopInfoDefence = 1128;
 inline constexpr int kGoldPieces = 1129;
+inline constexpr int kSeriesFullBudget = 1142;  // then half and no budget
 inline constexpr int kBadgeConditionsClassic = 1135;  // three slots, badge 1 first
 inline constexpr int kBadgeConditionsDefence = 1138;  // three slots, badge 1 first
 inline constexpr int kWarMachines = 1146;

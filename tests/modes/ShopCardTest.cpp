@@ -204,6 +204,10 @@ TEST_F(ShopCardTest, InTheSkirmishShopHoverShowsItsOwnListsUnits) {
     testing_support::Place(armee, {300, 0}, {400, 300});
     armee->AddComponent<engine::LayoutGroup>()->kind = engine::LayoutGroup::Kind::Row;
     engine::SceneObject* card = engine::Instantiate("UI/UnitInfoTooltip", &canvas->transform());
+    // Settings whose level names no offer, so the shop keeps the one set here.
+    auto* settings = engine::CreateObject("ParametresModeFree")->AddComponent<Script_ParametresModeFree>();
+    settings->mode = Script_ParametresModeFree::kClassic;
+    settings->niveau = 0;
     auto* shop = cam->AddComponent<GestionBoutique>();
     shop->JOUEUR_UnitList = {{"Units/Militiaman"}, {"Units/Scout"}};
     shop->JOUEUR_Obligatoires_UnitList = {{"Units/Bowman"}};
@@ -211,8 +215,9 @@ TEST_F(ShopCardTest, InTheSkirmishShopHoverShowsItsOwnListsUnits) {
     shop->ParentUnitesAchetees = armee;
     shop->TemplateBoutonUnit = {"UI/BoutonUniteBoutique"};
     shop->MonUIUnitInfoTooltip = card->GetComponent<UIUnitInfoTooltip>();
-    shop->Budget = 20;
     UiTest::Frames(engine_, 20);
+    shop->Budget = 20;
+    shop->ValidationBudget();
     auto nameOf = [](const char* templ) { return Localisation::Ltxt[UnitPrototype::Of({templ})->RefTexte]; };
     UiTest::MoveTo(engine_, Centre(Child(shop->ParentUnitesAchetables, 1)));
     EXPECT_EQ(shop->MonUIUnitInfoTooltip->TTnom->text, nameOf("Units/Scout"));

@@ -129,11 +129,11 @@ TEST_F(TemplateNumbersTest, EachNumberTheRulesNameIsCarriedByItsKind) {
         {20, {"MountedGoblin"}},     {30, {"EspritBoss"}},     {31, {"NorvaneGuard"}},
         {33, {"ChefOrc"}},           {37, {"Orak"}},           {40, {"OrcLanceur"}},
         {46, {"OrcNecro"}},          {48, {"OrcSquelette"}},   {53, {"Borne"}},
-        {54, {"Patroller"}},         {56, {"MountedTroll"}},
+        {27, {"Patroller"}},         {56, {"MountedTroll"}},
     };
     for (const Row& r : rows) EXPECT_EQ(Carrying(r.number), r.files) << "number " << r.number;
     // Heroes' and rule rows' numbers, a troll's, and the kinds other battles bring with them.
-    for (int number : {0, 5, 25, 27, 41, 49, 50, 51, 52})
+    for (int number : {0, 5, 25, 41, 49, 50, 51, 52})
         EXPECT_EQ(Carrying(number), Names{}) << "number " << number;
 }
 
