@@ -206,12 +206,13 @@ TEST_F(BarrageTest, ATimeFrozenUnitTakesNothingAndATileDrawnTwiceIsHitAsTheFirst
     Place(frozen, T(0, 2));
     frozen->HP = 20;
     frozen->Freeze = true;
-    Unit* victim = Own(1);
-    Place(victim, target);
+    // A reference, as the killed unit's object is gone by the time it is looked at.
+    engine::Ref<Unit> victim = Own(1);
+    Place(victim.get(), target);
     victim->HP = BarrageCatapultes::kDegatsCible;
     Fire({target, target});
     EXPECT_FLOAT_EQ(frozen->HP, 20);
-    EXPECT_TRUE(victim->IsDestroyed());
+    EXPECT_FALSE(victim);
     EXPECT_EQ(target->unit, nullptr);
     EXPECT_EQ(Plays("Catapulte_Impact"), 2u);
 }
@@ -225,12 +226,12 @@ TEST_F(BarrageTest, AHitOnAUnitWithNoMoreHPThanItsDamageIsReported) {
     const Row rows[] = {{true, 8, 1}, {true, 9, 0}, {false, 5, 1}, {false, 6, 0}};
     for (const Row& r : rows) {
         script_->coupsAuxLimites = 0;
-        Unit* u = Own(0);
-        Place(u, r.onTarget ? T(2, 2) : T(2, 3));
+        engine::Ref<Unit> u = Own(0);
+        Place(u.get(), r.onTarget ? T(2, 2) : T(2, 3));
         u->HP = r.hp;
         Fire({T(2, 2)});
         EXPECT_EQ(script_->coupsAuxLimites, r.reported) << r.onTarget << " " << r.hp;
-        if (u->IsDestroyed()) break;
+        if (!u || u->IsDestroyed()) break;
     }
 }
 
