@@ -6,6 +6,7 @@
 #include "services/MyGameServicesSingleton.h"
 #include "services/Norvane_GameServices.h"
 #include "services/Norvane_GameServices_UI.h"
+#include "services/Norvane_SaisonLeaderboard.h"
 
 namespace norvane {
 
@@ -33,6 +34,7 @@ void RegisterServicesComponents() {
         .Method("Click_Button_Achievements", &UI::Click_Button_Achievements)
         .Method("Click_Button_Name", &UI::Click_Button_Name)
         .Method("Click_Button_Leaderboards", &UI::Click_Button_Leaderboards);
+    Norvane_SaisonLeaderboard::Register();
 }
 
 }  // namespace norvane
