@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Url.h"
+#include "server/Announcements.h"
 #include "server/SeasonBoard.h"
 
 namespace norvane::service {
@@ -148,6 +149,7 @@ void ReferenceService::Routes() {
     s.Get("/stats/index.php", [this](const httplib::Request& req, httplib::Response& res) { Statistics(req, res); });
     for (const auto& [path, handler] : endpoints_) s.Get(path, handler);
     SeasonBoard::AddRoutes(*this, s);
+    Announcements::AddRoutes(*this, s);
     if (options_.testHooks) {
         s.Post("/_test/script", [this](const httplib::Request& req, httplib::Response& res) {
             const auto j = nlohmann::json::parse(req.body, nullptr, false);

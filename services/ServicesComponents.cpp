@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "services/Analytics_Norvane.h"
+#include "services/Announcement.h"
 #include "services/Norvane_DRM_Free.h"
 #include "services/MyGameServicesSingleton.h"
 #include "services/Norvane_GameServices.h"
@@ -35,6 +36,7 @@ void RegisterServicesComponents() {
         .Method("Click_Button_Name", &UI::Click_Button_Name)
         .Method("Click_Button_Leaderboards", &UI::Click_Button_Leaderboards);
     Norvane_SaisonLeaderboard::Register();
+    Announcement::Register();
 }
 
 }  // namespace norvane
