@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/Md5.h"
+#include "platform/TextFile.h"
 #include "server/ReferenceService.h"
 
 namespace norvane::service {
@@ -79,15 +80,7 @@ bool SeasonBoard::Save() const {
         for (const Entry& e : entries)
             all.push_back({{"season", season}, {"player", e.player}, {"name", e.name}, {"points", e.points},
                            {"grade", e.grade}, {"platform", e.platform}, {"order", e.order}});
-    const auto temp = file_.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file_, ec);
-    return !ec;
+    return engine::ReplaceFile(file_, all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::vector<SeasonBoard::Entry> SeasonBoard::Ranked(int season) const {

@@ -3,11 +3,14 @@
 #include "platform/ComponentRegistry.h"
 #include "services/Analytics_Norvane.h"
 #include "services/Announcement.h"
+#include "services/FenetreReviewSteam.h"
 #include "services/Norvane_DRM_Free.h"
 #include "services/MyGameServicesSingleton.h"
 #include "services/Norvane_GameServices.h"
 #include "services/Norvane_GameServices_UI.h"
 #include "services/Norvane_SaisonLeaderboard.h"
+#include "services/Steam_NORVANE_Leaderboards.h"
+#include "services/Steam_NORVANE_StatsAndAchievements.h"
 
 namespace norvane {
 
@@ -37,6 +40,9 @@ void RegisterServicesComponents() {
         .Method("Click_Button_Leaderboards", &UI::Click_Button_Leaderboards);
     Norvane_SaisonLeaderboard::Register();
     Announcement::Register();
+    engine::ComponentRegistry::Register<Steam_NORVANE_StatsAndAchievements>("Steam_NORVANE_StatsAndAchievements");
+    engine::ComponentRegistry::Register<Steam_NORVANE_Leaderboards>("Steam_NORVANE_Leaderboards");
+    engine::ComponentRegistry::Register<FenetreReviewSteam>("FenetreReviewSteam");
 }
 
 }  // namespace norvane
