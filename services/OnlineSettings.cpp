@@ -25,6 +25,17 @@ struct Entry {
     std::function<bool(const nlohmann::json&, OnlineSettings&)> apply;
 };
 
+// An entry holding an http or https address.
+std::function<bool(const nlohmann::json&, OnlineSettings&)> Address(std::string OnlineSettings::*field) {
+    return [field](const nlohmann::json& v, OnlineSettings& s) {
+        if (!v.is_string()) return false;
+        auto a = OnlineSettings::NormaliseAddress(v.get<std::string>());
+        if (!a) return false;
+        s.*field = *a;
+        return true;
+    };
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"web_service",
@@ -59,6 +70,19 @@ const std::vector<Entry>& Entries() {
              s.season_checksum_suffix = t;
              return true;
          }},
+        {"store_page", Address(&OnlineSettings::store_page)},
+        {"publisher_page", Address(&OnlineSettings::publisher_page)},
+        {"facebook_app_id",
+         [](const nlohmann::json& v, OnlineSettings& s) {
+             if (!v.is_string()) return false;
+             const std::string t = v.get<std::string>();
+             if (t.empty() || t.size() > 20 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+             s.facebook_app_id = t;
+             return true;
+         }},
+        {"facebook_home_page", Address(&OnlineSettings::facebook_home_page)},
+        {"twitter_share_page", Address(&OnlineSettings::twitter_share_page)},
+        {"facebook_share_page", Address(&OnlineSettings::facebook_share_page)},
     };
     return entries;
 }

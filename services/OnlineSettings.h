@@ -16,6 +16,16 @@ struct OnlineSettings {
     bool game_services = true;
     // Secret of the season score checksum: never logged or shown.
     std::string season_checksum_suffix = "5D3A9C1E7B04F2A68D1C3E5B79A0F";
+    // The game's store page, added to every composed share text.
+    std::string store_page = "https://store.norvane.example.com/app/norvane";
+    // The publisher's page, opened where a storefront would show it.
+    std::string publisher_page = "https://mossvik.example.com";
+    // The game's application number on the social network, and the network's home page.
+    std::string facebook_app_id = "100000000000001";
+    std::string facebook_home_page = "https://social.norvane.example.com";
+    // The two networks' web share pages.
+    std::string twitter_share_page = "https://share.norvane.example.com/intent/tweet";
+    std::string facebook_share_page = "https://share.norvane.example.com/dialog/feed";
 
     // The settings in use; the defaults until Load runs.
     static const OnlineSettings& Current();

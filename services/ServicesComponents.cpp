@@ -9,6 +9,7 @@
 #include "services/Norvane_GameServices.h"
 #include "services/Norvane_GameServices_UI.h"
 #include "services/Norvane_SaisonLeaderboard.h"
+#include "services/ShareButtons.h"
 #include "services/Steam_NORVANE_Leaderboards.h"
 #include "services/Steam_NORVANE_StatsAndAchievements.h"
 
@@ -43,6 +44,7 @@ void RegisterServicesComponents() {
     engine::ComponentRegistry::Register<Steam_NORVANE_StatsAndAchievements>("Steam_NORVANE_StatsAndAchievements");
     engine::ComponentRegistry::Register<Steam_NORVANE_Leaderboards>("Steam_NORVANE_Leaderboards");
     engine::ComponentRegistry::Register<FenetreReviewSteam>("FenetreReviewSteam");
+    RegisterShareButtons();
 }
 
 }  // namespace norvane
