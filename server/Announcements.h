@@ -2,16 +2,12 @@
 // link and a picture. Nothing else under "/Announcement/" is served.
 #pragma once
 
+#include "server/RouteTarget.h"
+
 #include <filesystem>
 #include <string_view>
 
-namespace httplib {
-class Server;
-}  // namespace httplib
-
 namespace norvane::service {
-
-class ReferenceService;
 
 class Announcements {
   public:

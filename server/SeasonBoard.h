@@ -2,6 +2,8 @@
 // kept in the service's data folder, and the three endpoints the game's season board asks.
 #pragma once
 
+#include "server/RouteTarget.h"
+
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -10,13 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace httplib {
-class Server;
-}  // namespace httplib
-
 namespace norvane::service {
-
-class ReferenceService;
 
 class SeasonBoard {
   public:

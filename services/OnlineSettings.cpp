@@ -83,6 +83,13 @@ const std::vector<Entry>& Entries() {
         {"facebook_home_page", Address(&OnlineSettings::facebook_home_page)},
         {"twitter_share_page", Address(&OnlineSettings::twitter_share_page)},
         {"facebook_share_page", Address(&OnlineSettings::facebook_share_page)},
+        {"news_service", Address(&OnlineSettings::news_service)},
+        {"news_app_id",
+         [](const nlohmann::json& v, OnlineSettings& s) {
+             if (!v.is_string() || v.get<std::string>().empty() || v.get<std::string>().size() > 64) return false;
+             s.news_app_id = v.get<std::string>();
+             return true;
+         }},
     };
     return entries;
 }
@@ -156,6 +163,15 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& shippedFile, co
         }
     }
     return s;
+}
+
+void OnlineSettings::SetNewsService(const std::string& address) {
+    if (auto a = NormaliseAddress(address)) {
+        g_current.news_service = *a;
+        engine::Log::Info("Online settings: --news-service sets news_service");
+    } else {
+        engine::Log::Warning("Online settings: --news-service is not an http or https address; ignored");
+    }
 }
 
 void OnlineSettings::Load(const std::optional<std::string>& webServiceFlag) {

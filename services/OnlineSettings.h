@@ -26,6 +26,9 @@ struct OnlineSettings {
     // The two networks' web share pages.
     std::string twitter_share_page = "https://share.norvane.example.com/intent/tweet";
     std::string facebook_share_page = "https://share.norvane.example.com/dialog/feed";
+    // The publisher's news service, the game's web service while empty, and this game's number there.
+    std::string news_service;
+    std::string news_app_id = "4";
 
     // The settings in use; the defaults until Load runs.
     static const OnlineSettings& Current();
@@ -36,6 +39,8 @@ struct OnlineSettings {
     // Start-up: the asset folder's settings/online.json and the user data folder's online.json.
     static void Load(const std::optional<std::string>& webServiceFlag);
     static void Set(const OnlineSettings& settings);
+    // `--news-service`: the news service for this run, when it is an http or https address.
+    static void SetNewsService(const std::string& address);
 
     // An http or https address with its trailing "/" removed; nullopt when it is not one.
     static std::optional<std::string> NormaliseAddress(std::string_view address);

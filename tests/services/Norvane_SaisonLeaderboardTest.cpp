@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "services/Norvane_SaisonLeaderboard.h"
 #include "text/TextSlots.h"
+#include "support/FileBytes.h"
 #include "support/ScopedUserData.h"
 #include "support/ServiceFixture.h"
 #include "support/TestAssets.h"
@@ -519,17 +520,10 @@ TEST_F(SeasonBoardClientTest, TheShareTextCarriesTheStoredSeasonPoints) {
     EXPECT_TRUE(cap.ContainsPart("ShareOnFacebook: " + expected));
 }
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(SeasonBoardReadersTest, BrokenAndMutatedRepliesNeverBreakTheReaders) {
     std::vector<std::string> corpus;
     for (const auto& e : fs::directory_iterator(fs::path(NORVANE_TEST_DATA_DIR) / "web" / "broken_replies"))
-        corpus.push_back(ReadAll(e.path()));
+        corpus.push_back(testing_support::FileBytes(e.path()));
     corpus.push_back(std::string(100000, '|'));
     corpus.push_back(std::string(1 << 20, '7'));
     const std::string page = "3|Ana|2|150|3|Bo|6|120|1|<b>C</b>|0|90|3";
