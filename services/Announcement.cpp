@@ -4,17 +4,14 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
-#include "platform/DownloadedPicture.h"
-#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
 #include "services/GameWebService.h"
 #include "services/OnlineSettings.h"
+#include "services/PictureDownload.h"
 
 namespace norvane {
 namespace {
-
-bool WebAddress(std::string_view url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 std::string SansBlancs(std::string_view v) {
     const auto first = v.find_first_not_of(" \t\r\n");
@@ -55,27 +52,16 @@ void Announcement::onChangement() {
     texte("titre.txt", &Announcement::LoadedTitre);
     texte("texte.txt", &Announcement::LoadedTexte);
     texte("url_Android.txt", &Announcement::LoadedURL);
-    StartRoutine(Image(base + "image.png"));
+    Image(base + "image.png");
 }
 
-engine::Routine Announcement::Image(std::string path) {
-    engine::HttpRequest req;
-    req.url = OnlineSettings::Current().web_service + path;
-    req.timeoutSeconds = OnlineSettings::Current().request_timeout_seconds;
-    req.maxBytes = engine::DownloadedPicture::kMaxBytes;
-    std::shared_ptr<engine::HttpOperation> op = engine::Http::Start(std::move(req));
-    const engine::WaitUntil arrived{[op] { return op->Done(); }};
-    co_await arrived;
-    const engine::HttpResponse& res = op->Response();
-    if (res.error.empty() && res.status >= 200 && res.status <= 299 && MonImage) {
-        if (sprite_.empty()) sprite_ = "Downloaded/Announcement/" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
-        std::string why;
-        if (engine::DownloadedPicture::Register(sprite_, res.body, why))
-            MonImage->sprite = sprite_;
-        else
-            engine::Log::Warning("Announcement: the picture is refused (" + why + "); the panel keeps its own");
-    }
-    onAffichage();
+void Announcement::Image(std::string path) {
+    if (sprite_.empty()) sprite_ = "Downloaded/Announcement/" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    StartRoutine(DownloadPicture(OnlineSettings::Current().web_service + path, sprite_, [this](const std::string& why) {
+        if (why.empty() && MonImage) MonImage->sprite = sprite_;
+        if (!why.empty()) engine::Log::Warning("Announcement: no picture (" + why + "); the panel keeps its own");
+        onAffichage();
+    }));
 }
 
 void Announcement::onAffichage() {
@@ -88,7 +74,7 @@ void Announcement::ClickMe() {
     const std::string url = SansBlancs(LoadedURL);
     if (url.empty()) return;
     // Only web addresses: the service's text must not hand any other scheme to the system.
-    if (!WebAddress(url)) {
+    if (!IsWebAddress(url)) {
         engine::Log::Warning("Announcement: the link is not a web address; nothing opened");
         return;
     }

@@ -40,7 +40,7 @@ class Announcement : public engine::Component {
     static void Register();
 
   private:
-    engine::Routine Image(std::string path);
+    void Image(std::string path);
     std::string sprite_;
 };
 

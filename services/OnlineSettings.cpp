@@ -90,6 +90,17 @@ const std::vector<Entry>& Entries() {
              s.news_app_id = v.get<std::string>();
              return true;
          }},
+        {"news_scenes",
+         [](const nlohmann::json& v, OnlineSettings& s) {
+             if (!v.is_array()) return false;
+             std::vector<std::string> scenes;
+             for (const auto& e : v) {
+                 if (!e.is_string() || e.get<std::string>().empty()) return false;
+                 scenes.push_back(e.get<std::string>());
+             }
+             s.news_scenes = std::move(scenes);
+             return true;
+         }},
     };
     return entries;
 }

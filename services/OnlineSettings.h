@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace norvane {
 
@@ -29,6 +30,8 @@ struct OnlineSettings {
     // The publisher's news service, the game's web service while empty, and this game's number there.
     std::string news_service;
     std::string news_app_id = "4";
+    // The scenes an "open:" link of a news may load.
+    std::vector<std::string> news_scenes = {"MainMenu", "Credits", "Campagne1", "Personnage1", "Dailyrun_Parametres"};
 
     // The settings in use; the defaults until Load runs.
     static const OnlineSettings& Current();

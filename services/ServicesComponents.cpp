@@ -8,6 +8,7 @@
 #include "services/MyGameServicesSingleton.h"
 #include "services/Norvane_GameServices.h"
 #include "services/Norvane_GameServices_UI.h"
+#include "services/MossvikNewsWindow.h"
 #include "services/Norvane_SaisonLeaderboard.h"
 #include "services/ShareButtons.h"
 #include "services/Steam_NORVANE_Leaderboards.h"
@@ -45,6 +46,7 @@ void RegisterServicesComponents() {
     engine::ComponentRegistry::Register<Steam_NORVANE_Leaderboards>("Steam_NORVANE_Leaderboards");
     engine::ComponentRegistry::Register<FenetreReviewSteam>("FenetreReviewSteam");
     RegisterShareButtons();
+    MossvikNewsWindow::Register();
 }
 
 }  // namespace norvane

@@ -20,6 +20,7 @@
 #include "server/Announcements.h"
 #include "services/Announcement.h"
 #include "support/ScopedUserData.h"
+#include "support/ScriptedReply.h"
 #include "support/ServiceFixture.h"
 
 namespace norvane {
@@ -96,10 +97,7 @@ class AnnouncementTest : public ::testing::Test {
         }
     }
     void Script(const std::string& file, int status, const std::string& body, const std::string& lang = "english") {
-        service::ScriptedReply r;
-        r.status = status;
-        r.body = body;
-        fx_.hooks().Script("/Announcement/" + lang + "/" + file, r);
+        testing_support::ScriptReply(fx_.hooks(), "/Announcement/" + lang + "/" + file, status, body);
     }
 
     testing_support::ScopedUserData data_;

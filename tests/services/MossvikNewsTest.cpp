@@ -21,6 +21,7 @@
 #include "services/MossvikNews.h"
 #include "support/FileBytes.h"
 #include "support/ScopedUserData.h"
+#include "support/ScriptedReply.h"
 #include "support/ServiceFixture.h"
 
 namespace norvane {
@@ -143,10 +144,7 @@ class NewsClientTest : public ::testing::Test {
             std::move(r), [this] { outcome_.done = finished_ = true; }, [this] { outcome_.error = finished_ = true; });
     }
     void Script(const std::string& path, int status, const std::string& body) {
-        service::ScriptedReply r;
-        r.status = status;
-        r.body = body;
-        fx_.hooks().Script(path, r);
+        testing_support::ScriptReply(fx_.hooks(), path, status, body);
     }
 
     testing_support::ScopedUserData data_;

@@ -27,6 +27,7 @@
 #include "text/TextSlots.h"
 #include "support/FileBytes.h"
 #include "support/ScopedUserData.h"
+#include "support/ScriptedReply.h"
 #include "support/ServiceFixture.h"
 #include "support/TestAssets.h"
 
@@ -144,10 +145,7 @@ class SeasonBoardClientTest : public ::testing::Test {
     }
     std::size_t RowCount() { return Find("Panel/Lignes")->transform().children().size(); }
     void Script(const std::string& path, const std::string& body, double delay = 0) {
-        service::ScriptedReply r;
-        r.body = body;
-        r.delaySeconds = delay;
-        fx_.hooks().Script(path, r);
+        testing_support::ScriptReply(fx_.hooks(), path, 200, body, delay);
     }
 
     testing_support::ScopedUserData data_;
