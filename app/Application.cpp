@@ -34,7 +34,7 @@ namespace {
 
 const char* kUsage =
     "usage: norvane [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--seed N] [--drm-free] [--ai-both]\n"
-    "               [--web-service URL]\n"
+    "               [--web-service URL] [--news-service URL]\n"
     "               [--click NAME]... [--screenshot FILE [--probe-pixel X,Y]...] [--glyph-check TEXT]\n";
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -122,6 +122,9 @@ bool Application::ParseArguments(const std::vector<std::string>& args, Options& 
         } else if (a == "--web-service") {
             if (!value(v)) return false;
             out.webService = v;
+        } else if (a == "--news-service") {
+            if (!value(v)) return false;
+            out.newsService = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
             out.dataDir = v;
@@ -293,6 +296,7 @@ int Application::Run(const Options& options, const WindowFactory& makeWindow) {
     }
     Log::Info("Norvane " + engine::Device::Version() + " starting" + (options.headless ? " headless" : ""));
     OnlineSettings::Load(options.webService);
+    if (options.newsService) OnlineSettings::SetNewsService(*options.newsService);
 
     if (options.seed)
         engine::Random::InitState(*options.seed);

@@ -30,6 +30,8 @@ public:
         std::optional<std::string> dataDir;
         // The game's web service for this run (`--web-service URL`).
         std::optional<std::string> webService;
+        // The publisher's news service for this run (`--news-service URL`).
+        std::optional<std::string> newsService;
         std::optional<int> seed;
         bool help = false;
         // Draw the frames, write this PNG and stop (needs a window).

@@ -11,6 +11,9 @@
 #include "platform/Paths.h"
 #include "platform/Url.h"
 #include "server/DailyChallenges.h"
+#include "server/Announcements.h"
+#include "server/NewsEndpoints.h"
+#include "server/SeasonBoard.h"
 
 namespace norvane::service {
 namespace {
@@ -147,6 +150,9 @@ void ReferenceService::Routes() {
     });
     s.Get("/stats/index.php", [this](const httplib::Request& req, httplib::Response& res) { Statistics(req, res); });
     for (const auto& [path, handler] : endpoints_) s.Get(path, handler);
+    SeasonBoard::AddRoutes(*this, s);
+    Announcements::AddRoutes(*this, s);
+    contentLoaded_ = NewsEndpoints::AddRoutes(*this, s);
     if (options_.testHooks) {
         s.Post("/_test/script", [this](const httplib::Request& req, httplib::Response& res) {
             const auto j = nlohmann::json::parse(req.body, nullptr, false);
@@ -196,6 +202,7 @@ bool ReferenceService::Start(Options options) {
     if (!stats_.Open(options_.dataDir / "stats.sqlite")) return false;
     server_ = std::make_unique<httplib::Server>();
     Routes();
+    if (!contentLoaded_) return false;
     stopping_ = false;
     if (options_.port == 0) {
         port_ = server_->bind_to_any_port("127.0.0.1");

@@ -61,6 +61,8 @@ class ReferenceService {
     void Routes();
     void Statistics(const httplib::Request& req, httplib::Response& res);
 
+    // False when a content file of the endpoints does not load.
+    bool contentLoaded_ = true;
     Options options_;
     OnlineSettings settings_;
     std::unique_ptr<httplib::Server> server_;

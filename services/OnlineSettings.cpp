@@ -25,6 +25,17 @@ struct Entry {
     std::function<bool(const nlohmann::json&, OnlineSettings&)> apply;
 };
 
+// An entry holding an http or https address.
+std::function<bool(const nlohmann::json&, OnlineSettings&)> Address(std::string OnlineSettings::*field) {
+    return [field](const nlohmann::json& v, OnlineSettings& s) {
+        if (!v.is_string()) return false;
+        auto a = OnlineSettings::NormaliseAddress(v.get<std::string>());
+        if (!a) return false;
+        s.*field = *a;
+        return true;
+    };
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"web_service",
@@ -57,6 +68,37 @@ const std::vector<Entry>& Entries() {
              for (char c : t)
                  if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
              s.season_checksum_suffix = t;
+             return true;
+         }},
+        {"store_page", Address(&OnlineSettings::store_page)},
+        {"publisher_page", Address(&OnlineSettings::publisher_page)},
+        {"facebook_app_id",
+         [](const nlohmann::json& v, OnlineSettings& s) {
+             if (!v.is_string()) return false;
+             const std::string t = v.get<std::string>();
+             if (t.empty() || t.size() > 20 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+             s.facebook_app_id = t;
+             return true;
+         }},
+        {"facebook_home_page", Address(&OnlineSettings::facebook_home_page)},
+        {"twitter_share_page", Address(&OnlineSettings::twitter_share_page)},
+        {"facebook_share_page", Address(&OnlineSettings::facebook_share_page)},
+        {"news_service", Address(&OnlineSettings::news_service)},
+        {"news_app_id",
+         [](const nlohmann::json& v, OnlineSettings& s) {
+             if (!v.is_string() || v.get<std::string>().empty() || v.get<std::string>().size() > 64) return false;
+             s.news_app_id = v.get<std::string>();
+             return true;
+         }},
+        {"news_scenes",
+         [](const nlohmann::json& v, OnlineSettings& s) {
+             if (!v.is_array()) return false;
+             std::vector<std::string> scenes;
+             for (const auto& e : v) {
+                 if (!e.is_string() || e.get<std::string>().empty()) return false;
+                 scenes.push_back(e.get<std::string>());
+             }
+             s.news_scenes = std::move(scenes);
              return true;
          }},
     };
@@ -132,6 +174,15 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& shippedFile, co
         }
     }
     return s;
+}
+
+void OnlineSettings::SetNewsService(const std::string& address) {
+    if (auto a = NormaliseAddress(address)) {
+        g_current.news_service = *a;
+        engine::Log::Info("Online settings: --news-service sets news_service");
+    } else {
+        engine::Log::Warning("Online settings: --news-service is not an http or https address; ignored");
+    }
 }
 
 void OnlineSettings::Load(const std::optional<std::string>& webServiceFlag) {

@@ -2,11 +2,17 @@
 
 #include "platform/ComponentRegistry.h"
 #include "services/Analytics_Norvane.h"
+#include "services/Announcement.h"
+#include "services/FenetreReviewSteam.h"
 #include "services/Norvane_DRM_Free.h"
 #include "services/MyGameServicesSingleton.h"
 #include "services/Norvane_GameServices.h"
 #include "services/Norvane_GameServices_UI.h"
+#include "services/MossvikNewsWindow.h"
 #include "services/Norvane_SaisonLeaderboard.h"
+#include "services/ShareButtons.h"
+#include "services/Steam_NORVANE_Leaderboards.h"
+#include "services/Steam_NORVANE_StatsAndAchievements.h"
 
 namespace norvane {
 
@@ -34,7 +40,13 @@ void RegisterServicesComponents() {
         .Method("Click_Button_Achievements", &UI::Click_Button_Achievements)
         .Method("Click_Button_Name", &UI::Click_Button_Name)
         .Method("Click_Button_Leaderboards", &UI::Click_Button_Leaderboards);
-    engine::ComponentRegistry::Register<Norvane_SaisonLeaderboard>("Norvane_SaisonLeaderboard");
+    Norvane_SaisonLeaderboard::Register();
+    Announcement::Register();
+    engine::ComponentRegistry::Register<Steam_NORVANE_StatsAndAchievements>("Steam_NORVANE_StatsAndAchievements");
+    engine::ComponentRegistry::Register<Steam_NORVANE_Leaderboards>("Steam_NORVANE_Leaderboards");
+    engine::ComponentRegistry::Register<FenetreReviewSteam>("FenetreReviewSteam");
+    RegisterShareButtons();
+    MossvikNewsWindow::Register();
 }
 
 }  // namespace norvane

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/DownloadedPicture.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -14,6 +15,7 @@ namespace engine::sdl {
 
 SDL_Texture* SdlSprites::Get(std::string_view name) {
     if (name.empty()) return nullptr;
+    if (name.rfind("Downloaded/", 0) == 0) return Downloaded(name);
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     TexturePtr texture;
     if (name == "Circle" || name == "Knob" || name == "Disc") {
@@ -26,6 +28,23 @@ SDL_Texture* SdlSprites::Get(std::string_view name) {
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* raw = texture.get();
     textures_.emplace(std::string(name), std::move(texture));
+    return raw;
+}
+
+SDL_Texture* SdlSprites::Downloaded(std::string_view name) {
+    const std::string n(name);
+    std::shared_ptr<const std::string> bytes = DownloadedPicture::Bytes(n);
+    auto it = downloaded_.find(name);
+    if (it != downloaded_.end() && it->second.bytes == bytes) return it->second.texture.get();
+    Picture p{bytes, nullptr};
+    if (bytes) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        p.texture = TexturePtr(IMG_LoadTextureTyped_RW(renderer_, rw, 1, "PNG"));
+        if (!p.texture) Log::Warning("Sprite '" + n + "': the downloaded picture cannot be decoded: " + IMG_GetError());
+        if (p.texture) SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* raw = p.texture.get();
+    downloaded_[n] = std::move(p);
     return raw;
 }
 

@@ -28,6 +28,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "sdl/XvfbServer.h"
+#include "server/ReferenceService.h"
+#include "services/Announcement.h"
 #include "support/ChildProcess.h"
 #include "support/RunProcess.h"
 #include "support/TestAssets.h"
@@ -463,6 +465,32 @@ GlyphRun GlyphCheck(const std::string& sample) {
     run.exitCode = game.Wait();
     run.output = ChildProcess::ReadFile(out);
     return run;
+}
+
+TEST_F(SdlFrontEndTest, TheMainMenuShowsTheAnnouncementPictureDownloadedFromTheService) {
+    norvane::service::ReferenceService service;
+    norvane::service::ReferenceService::Options o;
+    o.dataDir = dir_.path() / "service";
+    ASSERT_TRUE(service.Start(o));
+    Probe picture;
+    {
+        engine::Engine e;
+        norvane::RegisterGameComponents();
+        ASSERT_TRUE(e.scenes().LoadNow("MainMenu"));
+        // Shown as it will be once the texts are in, and kept from fetching here.
+        engine::SceneObject* holder = e.scene().Find("Canvas/Announcement");
+        holder->GetComponent<norvane::Announcement>()->SetEnabled(false);
+        holder->transform().GetChild(0)->object().SetActive(true);
+        e.Step(1.0 / 60.0);
+        picture = AtGraphic(e.scene(), "Canvas/Announcement/Panel/Image");
+    }
+    // The English sample picture is one flat colour.
+    picture.what = "the downloaded announcement picture";
+    picture.rgb[0] = 40;
+    picture.rgb[1] = 90;
+    picture.rgb[2] = 200;
+    const Shot shot = Screenshot("MainMenu", {picture}, "", 90, std::nullopt, {"--web-service", service.Address()});
+    ExpectColours(shot, {picture});
 }
 
 TEST(SdlGlyphTest, EveryScriptOfTheLanguageTablesHasARealGlyph) {

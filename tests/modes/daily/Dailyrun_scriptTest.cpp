@@ -475,7 +475,8 @@ TEST_F(DailyBattleTest, AVictoryTurnsPointsIntoTheScoreTheBestTheSeasonAndTheCro
         EXPECT_EQ(SolidPlayerPrefs::GetInt("Dailyrun_medaillesP1", 0), row.crowns);
         EXPECT_EQ(SolidPlayerPrefs::GetInt("Dailyrun_couronne_recupureeP1_12", 0), row.gainsCrowns > 0 ? 1 : 0);
         EXPECT_TRUE(log.Contains("Post_Battle_Score OK"));
-        EXPECT_EQ(log.ContainsPart("Set_Season_Score"), row.gainsRubis > 0);
+        // The season total goes to the board only when the battle gained points (the test's service is closed).
+        EXPECT_EQ(log.ContainsPart("/dailyrun/AddScore.php"), row.gainsRubis > 0);
         ASSERT_EQ(engine::Analytics::Sent().size(), 1u);
         const auto& e = engine::Analytics::Sent()[0];
         EXPECT_EQ(e.name, "Dailyrun_Victoire");

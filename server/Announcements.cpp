@@ -1,0 +1,40 @@
+#include "server/Announcements.h"
+
+#include <httplib.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "server/ReferenceService.h"
+
+namespace norvane::service {
+
+std::filesystem::path Announcements::ContentDir() { return NORVANE_SERVICE_CONTENT_DIR; }
+
+bool Announcements::Served(std::string_view folder, std::string_view file) {
+    static constexpr std::array<std::string_view, 4> kFiles = {"titre.txt", "texte.txt", "url_Android.txt",
+                                                               "image.png"};
+    if (folder.empty() || folder.size() > 32) return false;
+    for (char c : folder)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    for (std::string_view f : kFiles)
+        if (f == file) return true;
+    return false;
+}
+
+void Announcements::AddRoutes(ReferenceService&, httplib::Server& server) {
+    server.Get(R"(/Announcement/([^/]*)/([^/]*))", [](const httplib::Request& req, httplib::Response& res) {
+        const std::string folder = req.matches[1], file = req.matches[2];
+        res.status = 404;
+        if (!Served(folder, file)) return;
+        std::ifstream in(ContentDir() / folder / file, std::ios::binary);
+        if (!in) return;
+        std::stringstream s;
+        s << in.rdbuf();
+        res.status = 200;
+        res.set_content(s.str(), file == "image.png" ? "image/png" : "text/plain; charset=utf-8");
+    });
+}
+
+}  // namespace norvane::service
