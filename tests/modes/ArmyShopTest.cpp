@@ -374,15 +374,22 @@ TEST_F(DailyShopTest, PlayedByTheComputerTheShopBuysBothArmiesAndPressesPlay) {
     engine::LogCapture log;
     Dailyrun_GestionBoutique* shop = Open(Humains(30));
     ASSERT_TRUE(shop);
-    // The battle is asked for (and, not being there yet, fails to load).
-    for (int frame = 0; frame < 900 && !log.ContainsPart("'BatailleDailyrun_3'"); ++frame) engine_.Step(1.0 / 60.0);
+    // The battle is asked for and replaces the shop, so the shop is read while it lives.
+    engine::Ref<Dailyrun_GestionBoutique> live = shop;
+    int budget = -1;
+    bool machine = true;
+    for (int frame = 0; frame < 900 && !log.ContainsPart("'BatailleDailyrun_3'"); ++frame) {
+        if (live) budget = live->Budget, machine = live->MachineDeGuerre;
+        engine_.Step(1.0 / 60.0);
+    }
     ASSERT_TRUE(log.ContainsPart("Scene 'BatailleDailyrun_3'"));
     const auto army = Data::GetLoadData(0);
     ASSERT_TRUE(army);
     EXPECT_FALSE(army->empty());
     // Ten failed tries in a row end the buying: what is left cannot pay the cheapest unit, or only uniques.
-    EXPECT_LT(shop->Budget, 3 + 1);
-    EXPECT_FALSE(shop->MachineDeGuerre);
+    EXPECT_GE(budget, 0);
+    EXPECT_LT(budget, 3 + 1);
+    EXPECT_FALSE(machine);
     std::string line0, line1;
     for (const auto& l : log.Lines()) {
         if (l.text.rfind("Army 0: ", 0) == 0) line0 = l.text;
