@@ -6,6 +6,8 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CAM = "Main Camera"
 P = "Dailyrun_Parametres"
+BOARD = "Canvas/PanelClassement"
+SB = "Norvane_SaisonLeaderboard"
 
 
 def rect(x, y, w, h, stretch=False):
@@ -229,7 +231,7 @@ grade = panel("Grade", 420, 150, 400, 310, BLOCK, [
 boutons = [
     button("Bouton_Calendrier", 320, -60, 180, 56, "#5A4A80",
            [("Calendrier", "Dailyrun_Calendrier", "Ouverture", None, None)], 1267),
-    button("Bouton_Classement", 520, -60, 180, 56, "#3A6A80", [set_active("Canvas/PanelClassement", True)], 1243),
+    button("Bouton_Classement", 520, -60, 180, 56, "#3A6A80", [(BOARD, SB, "Ouverture", None, None)], 1243),
     button("Bouton_MainMenu", 320, -330, 180, 60, "#703838", [load("MainMenu")], 6),
     button("Bouton_Boutique", 520, -330, 180, 60, "#3C7040", [load("Dailyrun_Boutique")], 55, size=22),
 ]
@@ -286,13 +288,67 @@ calendrier = panel("PanelCalendrier", 0, 0, 1280, 800, "#000000B0", [
                [("Calendrier", "Dailyrun_Calendrier", "Fermeture", None, None)], 32)])
 ], active=False, raycast=True)
 
-classement = panel("PanelClassement", 0, 0, 1280, 800, "#000000B0", [
-    panel("Fenetre", 0, 0, 600, 560, "#2A2F3E", [
-        label("Titre", 0, 240, 500, 36, 1243, size=26, color=GOLD),
-        label("Label_Rang", 0, 40, 300, 26, 1255, color=PALE),
-        button("Bouton_Fermeture_Classement", 230, 240, 100, 40, "#3C7040",
-               [set_active("Canvas/PanelClassement", False)], 32)])
-], active=False, raycast=True)
+# --- the season board: its holder stays active so the rank shows on the season line from the start;
+# the window is the board's Panel. Medals and the rank label sit over the season line's rank.
+W = BOARD + "/Panel/Fenetre"
+PLATEFORMES = ["Gen/Square/808080", "Gen/Disc/40A040", "Gen/Triangle/4080E0", "Gen/Hex/E0C040"]
+MEDAILLES = ["Gen/Star/E0C040", "Gen/Star/C0C8D0", "Gen/Star/B07040"]
+
+
+def board_button(name, x, y, w, h, color, method, slot=0, sprite=None):
+    return button(name, x, y, w, h, color, [(BOARD, SB, method, None, None)], slot, sprite=sprite)
+
+
+fenetre_classement = panel("Fenetre", 0, 0, 640, 640, "#2A2F3E", [
+    label("Titre", -60, 290, 360, 36, 1243, size=26, color=GOLD),
+    label("Text_num_saison", 130, 290, 60, 36, size=26, color=GOLD),
+    board_button("Bouton_Fermeture_Classement", 260, 290, 100, 40, "#3C7040", "Fermeture", 32),
+    label("Text_Nom", -150, 245, 300, 30, size=20, color="#FFFFFF"),
+    obj("Block_InputField_PlayerName", [rect(150, 245, 300, 36)], [
+        label("Label", -100, 0, 100, 30, 1257, color=PALE),
+        obj("InputField_PlayerName", [rect(50, 0, 190, 34), image("#1B1F2A", raycast=True),
+                                      {"type": "InputField", "fields": {"characterLimit": 20}}])]),
+    board_button("Bouton_Top10", -200, 200, 180, 40, "#3A6A80", "Click_Bouton_Top10", 1254),
+    board_button("Bouton_VoteClassement", 0, 200, 180, 40, "#3A6A80", "Click_Bouton_VotreClassement", 1255),
+    board_button("Bouton_Facebook", 200, 200, 40, 40, "#3B5998", "ClickBoutonFacebook", sprite="Gen/Square/FFFFFF"),
+    board_button("Bouton_Twitter", 260, 200, 40, 40, "#1DA1F2", "ClickBoutonTwitter", sprite="Gen/Triangle/FFFFFF"),
+    column("Lignes", 0, -40, 580, 400, 1, spacing=(0, 2)),
+    board_button("Bouton_Previous10", -220, -280, 120, 40, "#3C4A60", "Click_Bouton_Previous10",
+                 sprite="Gen/ArrowLeft/FFFFFF"),
+    obj("SaisonDropdown", [rect(0, -280, 160, 40), image("#3C4A60", raycast=True),
+                           {"type": "Dropdown", "fields": {"onValueChanged": [
+                               {"target": BOARD, "component": SB, "method": "SelectSaisonDropdown"}]}}],
+        [label("Texte", 0, 0, 150, 36, size=18, color="#FFFFFF")]),
+    board_button("Bouton_Next10", 220, -280, 120, 40, "#3C4A60", "Click_Bouton_Next10",
+                 sprite="Gen/ArrowRight/FFFFFF"),
+])
+for o in fenetre_classement["children"]:
+    if o["name"] in ("Bouton_Previous10", "Bouton_Next10"):
+        o["active"] = False
+
+classement = obj("PanelClassement", [rect(0, 0, 1280, 800), {"type": SB, "fields": {
+    "MaligneLeaderboard": "UI/LigneLeaderboard",
+    "MaligneLeaderboardVide": "UI/LigneLeaderboardVide",
+    "LignesConteneur": W + "/Lignes",
+    "Images_Plateformes": PLATEFORMES,
+    "Panel": BOARD + "/Panel",
+    "Text_rank_label": BOARD + "/Text_rank_label",
+    "Text_rank_saison": "Canvas/Saison/Text_rank_saison",
+    "Text_num_saison": W + "/Text_num_saison",
+    "Image_rank_1": BOARD + "/Image_rank_1",
+    "Image_rank_2": BOARD + "/Image_rank_2",
+    "Image_rank_3": BOARD + "/Image_rank_3",
+    "Text_Nom": W + "/Text_Nom",
+    "Bouton_Next10": W + "/Bouton_Next10",
+    "Bouton_Previous10": W + "/Bouton_Previous10",
+    "Bouton_VoteClassement": W + "/Bouton_VoteClassement",
+    "InputField_PlayerName": W + "/Block_InputField_PlayerName/InputField_PlayerName",
+    "Block_InputField_PlayerName": W + "/Block_InputField_PlayerName",
+    "SaisonDropdown": W + "/SaisonDropdown"}}], [
+    label("Text_rank_label", -272, 343, 44, 30, 1236, size=15, color=PALE, align=5),
+    *[obj("Image_rank_%d" % (i + 1), [rect(-220, 343, 30, 30), image("#FFFFFF", m)], active=False)
+      for i, m in enumerate(MEDAILLES)],
+    panel("Panel", 0, 0, 1280, 800, "#000000B0", [fenetre_classement], active=False, raycast=True)])
 
 canvas = obj("Canvas", [{"type": "Canvas", "fields": {"referenceResolution": [1280, 800]}}], [
     obj("Fond", [rect(0, 0, 0, 0, True), image("#1E2230")]),

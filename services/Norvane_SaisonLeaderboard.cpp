@@ -6,6 +6,8 @@
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "modes/daily/Dailyrun_Parametres.h"
+#include "platform/Camera.h"
 #include "platform/Color.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -260,7 +262,11 @@ void Norvane_SaisonLeaderboard::Afficher(std::uint64_t requete, const WebReply& 
     if (engine::SceneObject* c = LignesConteneur.get()) {
         for (engine::Transform* t : c->transform().children()) engine::Destroy(&t->object());
     }
-    const std::vector<std::string> grades = IconesGrades ? IconesGrades() : std::vector<std::string>{};
+    // The grade icons are the challenge screen's own, on its main camera.
+    static const std::vector<std::string> kAucune;
+    const Dailyrun_Parametres* ecran = nullptr;
+    if (engine::Camera* cam = engine::Camera::main()) ecran = cam->GetComponent<Dailyrun_Parametres>();
+    const std::vector<std::string>& grades = ecran ? ecran->icones_grades : kAucune;
     for (std::size_t i = 0; i < entrees.size(); ++i) Ligne(entrees[i], Classement + static_cast<int>(i), grades);
     for (std::size_t i = entrees.size(); i < kLignesParPage; ++i) {
         if (MaligneLeaderboardVide.path.empty() || !LignesConteneur) break;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,9 +60,6 @@ class Norvane_SaisonLeaderboard : public engine::Component {
     int MaSaison = 0;
     engine::Ref<engine::Dropdown> SaisonDropdown;
     int Battle_Score = 0;
-
-    // The challenge screen's grade icons (on its main camera); empty when the scene has none.
-    static inline std::function<std::vector<std::string>()> IconesGrades;
 
     void Start() override;
 

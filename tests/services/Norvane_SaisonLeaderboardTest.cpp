@@ -13,6 +13,8 @@
 #include "battle/flow/Support_Scenes.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
+#include "modes/daily/Dailyrun_Parametres.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -38,7 +40,6 @@ namespace fs = std::filesystem;
 using Board = Norvane_SaisonLeaderboard;
 using service::LoggedRequest;
 
-const std::vector<std::string> kGrades = {"G0", "G1", "G2", "G3", "G4", "G5", "G6"};
 
 // The game's assets with the challenge screen replaced by a small fixture of the board.
 class FixtureAssets {
@@ -60,7 +61,6 @@ class SeasonBoardClientTest : public ::testing::Test {
         RegisterGameComponents();
         SolidPlayerPrefs::SetString("Langue", "english");
         Localisation::ChargementLangue();
-        Board::IconesGrades = [] { return kGrades; };
         Support_Scenes::PlayerName = "Ana & Bo c";
         SolidPlayerPrefs::SetString("PlayerUniqueID", "dev42");
         SolidPlayerPrefs::SetInt("saison", 4);
@@ -68,7 +68,6 @@ class SeasonBoardClientTest : public ::testing::Test {
         SolidPlayerPrefs::SetInt("Dailyrun_gradedev42", 5);
     }
     ~SeasonBoardClientTest() override {
-        Board::IconesGrades = {};
         Support_Scenes::PlayerName.clear();
         Support_Scenes::DRM_Free = false;
         engine::GameServices::SignOutLocal();
@@ -149,6 +148,7 @@ class SeasonBoardClientTest : public ::testing::Test {
     }
 
     testing_support::ScopedUserData data_;
+    const fs::path gameAssets_ = engine::Paths::AssetDir();
     FixtureAssets assets_;
     testing_support::ScopedAssetDir assetDir_{assets_.path()};
     testing_support::ServiceFixture fx_;
@@ -554,6 +554,45 @@ TEST(SeasonBoardReadersTest, BrokenAndMutatedRepliesNeverBreakTheReaders) {
     bool douteux = true;
     EXPECT_EQ(Board::LirePage(page, douteux).size(), 3u);
     EXPECT_FALSE(douteux);
+}
+
+TEST_F(SeasonBoardClientTest, TheChallengeScreenFillsTheBoardWithTheScreensGradeIcons) {
+    testing_support::ScopedAssetDir game{gameAssets_};
+    SolidPlayerPrefs::SetInt("Dailyrun_points_saisondev42", 120);
+    Seed("dev42_saison4", "Ana & Bo c", 120, 5);
+    Seed("a_saison4", "Top", 900, 6, 1);
+    fx_.hooks().ClearRequests();
+    ASSERT_TRUE(engine_.scenes().LoadNow(Board::kScene));
+    engine_.Step(1.0 / 60.0);
+    engine::SceneObject* holder = engine_.scene().Find("Canvas/PanelClassement");
+    ASSERT_NE(holder, nullptr);
+    Board* b = holder->GetComponent<Board>();
+    ASSERT_NE(b, nullptr);
+    auto* screen = engine::Camera::main()->GetComponent<Dailyrun_Parametres>();
+    ASSERT_NE(screen, nullptr);
+    // The rank is the screen's own season-line text.
+    EXPECT_EQ(b->Text_rank_saison.get(), screen->Text_rank_saison.get());
+
+    auto rows = [&] {
+        std::vector<ligneLeaderboard*> out;
+        for (engine::Transform* t : b->LignesConteneur->transform().children())
+            if (auto* l = t->object().GetComponent<ligneLeaderboard>()) out.push_back(l);
+        return out;
+    };
+    ASSERT_TRUE(Until([&] { return rows().size() == 2 && b->LignesConteneur->transform().children().size() == 10; }));
+    const auto r = rows();
+    EXPECT_EQ(r[0]->Text_Nom->text, "Top");
+    EXPECT_EQ(r[0]->Image_Grade->sprite, screen->icones_grades.at(6));
+    EXPECT_EQ(r[1]->Text_Nom->text, "Ana & Bo c");
+    EXPECT_EQ(r[1]->Text_Score->text, "120");
+    EXPECT_EQ(r[1]->Image_Grade->sprite, screen->icones_grades.at(5));
+    EXPECT_EQ(b->Text_rank_saison->text, "2");
+    EXPECT_EQ(Of("/dailyrun/AddScore.php").size(), 1u);
+
+    // The screen's leaderboard button opens the board's window.
+    EXPECT_FALSE(b->Panel->activeSelf());
+    engine_.scene().Find("Canvas/Bouton_Classement")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(b->Panel->activeSelf());
 }
 
 }  // namespace
