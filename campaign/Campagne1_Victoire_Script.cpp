@@ -4,6 +4,7 @@
 
 #include "campaign/BatailleCampagne.h"
 #include "campaign/Deblocage.h"
+#include "foundation/Initialisation.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Animator.h"
@@ -33,10 +34,6 @@ constexpr int kAchievementToutesEtoiles = 16;
 constexpr int kSonCoup = 2;
 constexpr int kSonNiveau = 3;
 constexpr float kHauteurXP = 32.0f;
-// The first-launch records, for a battle whose records were never written.
-constexpr int kRecordTueesInitial = 0;
-constexpr int kRecordPerduesInitial = 30;
-constexpr int kRecordToursInitial = 50;
 
 void Montre(const engine::Ref<engine::SceneObject>& o, bool visible = true) {
     if (engine::SceneObject* s = o.get()) s->SetActive(visible);

@@ -14,11 +14,11 @@ constexpr int kObjectifsEtoile[13] = {0, 13, 12, 0, 9, 12, 0, 0, 9, 25, 0, 11, 0
 void EcrireRecordsBatailles(int premiere) {
     const std::string prefixe = "Campagne1_Bataille_";
     for (int n = premiere; n < premiere + 13; ++n)
-        SolidPlayerPrefs::SetInt(prefixe + std::to_string(n) + "_unitesTuees", 0);
+        SolidPlayerPrefs::SetInt(prefixe + std::to_string(n) + "_unitesTuees", kRecordTueesInitial);
     for (int n = premiere; n < premiere + 13; ++n)
-        SolidPlayerPrefs::SetInt(prefixe + std::to_string(n) + "_unitesPerdues", 30);
+        SolidPlayerPrefs::SetInt(prefixe + std::to_string(n) + "_unitesPerdues", kRecordPerduesInitial);
     for (int n = premiere; n < premiere + 13; ++n)
-        SolidPlayerPrefs::SetInt(prefixe + std::to_string(n) + "_tours", 50);
+        SolidPlayerPrefs::SetInt(prefixe + std::to_string(n) + "_tours", kRecordToursInitial);
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 
 namespace norvane {
 
+// A battle's records at first launch: no kill, and losses and turns no victory can reach, so a first one is kept.
+inline constexpr int kRecordTueesInitial = 0;
+inline constexpr int kRecordPerduesInitial = 30;
+inline constexpr int kRecordToursInitial = 50;
+
 class Initialisation : public engine::Component {
   public:
     // The scene loaded once the start-up is done; the command line's --scene puts a battle here.

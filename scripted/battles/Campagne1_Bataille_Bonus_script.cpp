@@ -4,6 +4,7 @@
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
+#include "foundation/Initialisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -14,10 +15,6 @@
 namespace norvane {
 
 namespace {
-
-// The records where lower is better start from the first-launch values, so a missing key can be beaten.
-constexpr int kPerduesParDefaut = 30;
-constexpr int kToursParDefaut = 50;
 
 bool EnEsprits() {
     return engine::SceneManager::ActiveSceneName() == Campagne1_Bataille_Bonus_script::kSceneEsprits;
@@ -162,10 +159,10 @@ void Campagne1_Bataille_Bonus_script::EcrireRecords() const {
     const std::string scene = engine::SceneManager::ActiveSceneName();
     if (SolidPlayerPrefs::GetInt(scene + "_unitesTuees", 0) < s->unitesTuees)
         SolidPlayerPrefs::SetInt(scene + "_unitesTuees", s->unitesTuees);
-    if (s->unitesPerdues < SolidPlayerPrefs::GetInt(scene + "_unitesPerdues", kPerduesParDefaut))
+    if (s->unitesPerdues < SolidPlayerPrefs::GetInt(scene + "_unitesPerdues", kRecordPerduesInitial))
         SolidPlayerPrefs::SetInt(scene + "_unitesPerdues", s->unitesPerdues);
     const int tour = SolidPlayerPrefs::GetInt("dernierTour", 0);
-    if (tour < SolidPlayerPrefs::GetInt(scene + "_tours", kToursParDefaut)) SolidPlayerPrefs::SetInt(scene + "_tours", tour);
+    if (tour < SolidPlayerPrefs::GetInt(scene + "_tours", kRecordToursInitial)) SolidPlayerPrefs::SetInt(scene + "_tours", tour);
 }
 
 void Campagne1_Bataille_Bonus_script::TouchesDeveloppeur() {

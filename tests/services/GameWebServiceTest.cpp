@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Url.h"
 #include "services/GameWebService.h"
+#include "support/ClosedPort.h"
 #include "support/ServiceFixture.h"
 
 namespace norvane {
@@ -45,21 +46,7 @@ std::optional<WebReply> Fetch(engine::Engine& engine, const std::string& path, i
     return got;
 }
 
-// A port that refuses connections: bound, never listening.
-struct ClosedPort {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-    ClosedPort() {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t n = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-        port = ntohs(a.sin_port);
-    }
-    ~ClosedPort() { close(fd); }
-};
+using testing_support::ClosedPort;
 
 TEST(GameWebServiceTest, EachReplyGivesItsTextOrTheFailureWithOneLineNamingThePath) {
     testing_support::ServiceFixture fx(1.0);

@@ -28,6 +28,7 @@
 #include "platform/services/GameServices.h"
 #include "server/DailyChallenges.h"
 #include "services/GameWebService.h"
+#include "support/ClosedPort.h"
 #include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 #include "support/ServiceFixture.h"
@@ -72,21 +73,7 @@ std::vector<std::string> Changed(const Store& before, const Store& after) {
 
 bool RecordField(const std::string& key) { return FindDailyRecordField(key) != nullptr; }
 
-// A port that refuses connections: bound, never listening.
-struct ClosedPort {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-    ClosedPort() {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t n = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-        port = ntohs(a.sin_port);
-    }
-    ~ClosedPort() { close(fd); }
-};
+using testing_support::ClosedPort;
 
 class Dailyrun_RequeteDBTest : public ::testing::Test {
   protected:
