@@ -11,6 +11,7 @@
 #include "app/GameComponents.h"
 #include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
+#include "battle/flow/FactionManager.h"
 #include "battle/flow/GameControl.h"
 #include "foundation/Initialisation.h"
 #include "platform/Assets.h"
@@ -83,12 +84,18 @@ struct BattleLog {
             if (u) engine::Log::Info("Fallen: " + u->unitName + " of faction " + std::to_string(u->factionID));
         });
         AbilityManagerUnit::onAbilityActivatedE.Add(this, [] { engine::Log::Info("Ability cast"); });
+        // Units placed before play are the armies; later ones are returns, reinforcements and summons.
+        FactionManager::onInsertUnitE.Add(this, [](Unit* u) {
+            if (u && GameControl::GetGamePhase() == _GamePhase::Play)
+                engine::Log::Info("Joined: " + u->unitName + " of faction " + std::to_string(u->factionID));
+        });
     }
     ~BattleLog() {
         GameControl::onGameOverE.Remove(this);
         Unit::onUnitFinDeMVTE.Remove(this);
         Unit::onUnitDestroyedE.Remove(this);
         AbilityManagerUnit::onAbilityActivatedE.Remove(this);
+        FactionManager::onInsertUnitE.Remove(this);
     }
     BattleLog(const BattleLog&) = delete;
     BattleLog& operator=(const BattleLog&) = delete;

@@ -1,5 +1,5 @@
 // Story battles 1, 2, 4 and 11 with the computer on every side: faction 0's turn events still run, the log tells
-// the dialogue, and a scene missing data says so and still ends.
+// the dialogue and who joins under way, and a scene missing data says so and still ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,11 @@ TEST(StoryBattlesAiBoth, BattleOnesWaveComesByTurnFiveAndTheLogTellsTheStory) {
             ASSERT_NE(at, std::string::npos) << "seed " << seed << " line " << slot;
         }
         EXPECT_NE(log.find("Winner: ", at), std::string::npos) << seed;
+        // The wave joins a battle under way; the armies placed before play are not told as joining.
+        const std::size_t joined = log.find("Joined: ");
+        ASSERT_NE(joined, std::string::npos) << seed;
+        EXPECT_LT(log.find("Move: "), joined) << seed;
+        EXPECT_NE(log.find(" of faction 1\n", joined), std::string::npos) << seed;
     }
 }
 
