@@ -58,6 +58,7 @@ class SkirmishScreensTest : public ::testing::Test {
         if (auto* o = engine::SceneObject::Find("ParametresModeFree")) engine::DestroyImmediate(o);
     }
     // The settings object the settings screen makes, with its mode colours and badge pictures, then `scene`.
+    // The loading scene goes on at its first frame: its decoration is started by hand and looked at before.
     P* Open(const Settings& s, const char* scene) {
         Drop();
         if (!engine_.scenes().LoadNow("Mode_Free_Parametres")) return nullptr;
@@ -76,7 +77,11 @@ class SkirmishScreensTest : public ::testing::Test {
         p->biome = s.biome;
         p->BadgeDebloque = s.badge;
         if (!engine_.scenes().LoadNow(scene)) return nullptr;
-        UiTest::Frames(engine_, 2);
+        if (std::string(scene) == "Mode_Free_Chargement") {
+            if (SupportModes* d = Decor()) d->Start();
+        } else {
+            UiTest::Frames(engine_, 2);
+        }
         return p;
     }
     static SupportModes* Decor() {
@@ -112,7 +117,7 @@ class SkirmishScreensTest : public ::testing::Test {
     engine::Engine engine_;
 };
 
-TEST_F(SkirmishScreensTest, TheShopAndTheVictoryShowTheChosenSettings) {
+TEST_F(SkirmishScreensTest, TheShopLoadingAndVictoryScreensShowTheChosenSettings) {
     struct Case {
         const char* scene;
         Settings s;
@@ -126,6 +131,7 @@ TEST_F(SkirmishScreensTest, TheShopAndTheVictoryShowTheChosenSettings) {
     const Case cases[] = {
         {"Mode_Free_Boutique", {2, 1, 1, -1, 2, 2, 1, 2, 3, 3}, "0", "1", "0", "1", "2", 0},
         {"Mode_Free_Victoire", {3, 1, 1, 1, 1, 1, 2, 1, 1, 2}, "2", "0", "1", "0", "0", 0},
+        {"Mode_Free_Chargement", {2, 1, 1, 0, 1, 2, 2, 2, 2, 1}, "1", "0", "1", "1", "1", 0},
         // Indices outside the lists: nothing switched on or moved for those, one warning each.
         {"Mode_Free_Boutique", {2, 1, 1, 2, 3, 1, 2, 1, 1, 1}, "", "", "1", "0", "0", 2},
         {"Mode_Free_Victoire", {3, 1, 1, 0, 1, 0, 9, 1, 0, 5}, "1", "0", "", "0", "", 4},
@@ -165,6 +171,7 @@ TEST_F(SkirmishScreensTest, TheSeriesMarksShowTheBattlesWonAndTheCurrentOne) {
         {"Mode_Free_Boutique", 2, 1, "20", "0"},   {"Mode_Free_Boutique", 3, 2, "120", "10"},
         {"Mode_Free_Boutique", 3, 3, "112", "11"}, {"Mode_Free_Victoire", 2, 2, "20", "0"},
         {"Mode_Free_Victoire", 3, 3, "120", "10"}, {"Mode_Free_Victoire", 3, 4, "112", "11"},
+        {"Mode_Free_Chargement", 3, 2, "120", "10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.scene << " " << c.numero << "/" << c.nbr);
