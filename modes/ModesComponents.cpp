@@ -12,6 +12,8 @@
 #include "modes/daily/DailyComponents.h"
 #include "modes/daily/Dailyrun_GameOver.h"
 #include "modes/daily/Dailyrun_script.h"
+#include "modes/skirmish/SupportModes.h"
+#include "modes/skirmish/Victoire_Mode_Free.h"
 #include "platform/ComponentRegistry.h"
 #include "ui/panels/UICompteurTour.h"
 #include "units/Machines_De_Guerre.h"
@@ -72,6 +74,8 @@ void RegisterModesComponents() {
     StatsModes::Register();
     GestionBoutique::Register();
     Dailyrun_GestionBoutique::Register();
+    SupportModes::Register();
+    Victoire_Mode_Free::Register();
     Campaign::Register();
     RegisterDailyComponents();
     using U = UICampaignUnit;

@@ -29,6 +29,12 @@ Script_ParametresModeFree* Script_ParametresModeFree::Find() {
     return o ? o->GetComponent<Script_ParametresModeFree>() : nullptr;
 }
 
+Script_ParametresModeFree* Script_ParametresModeFree::FindOuMenu() {
+    Script_ParametresModeFree* p = Find();
+    if (!p) engine::SceneManager::LoadScene("MainMenu");
+    return p;
+}
+
 void Script_ParametresModeFree::Start() {
     // A copy that the keeper threw out shows nothing.
     if (object()->destroyPending()) return;
@@ -239,12 +245,9 @@ void Script_ParametresModeFree::DialogueSuiteCancel() {
 void ModeFreeKeeper::Awake() { engine::KeepFirstInstance(this, instance); }
 
 void Chargement_Mode_Free::Start() {
-    MesParametres = Script_ParametresModeFree::Find();
+    MesParametres = Script_ParametresModeFree::FindOuMenu();
     Script_ParametresModeFree* p = MesParametres.get();
-    if (!p) {
-        engine::SceneManager::LoadScene("MainMenu");
-        return;
-    }
+    if (!p) return;
     const std::string& scene = p->SceneBataille;
     const bool nomSur = !scene.empty() && scene.find('/') == std::string::npos && scene.find("..") == std::string::npos;
     if (!nomSur || !std::filesystem::exists(engine::Assets::FileOf("scenes/" + scene))) {

@@ -96,6 +96,8 @@ class Script_ParametresModeFree : public engine::Component {
 
     // The live settings object of the run, or null outside the skirmish modes.
     static Script_ParametresModeFree* Find();
+    // The same for the screens that need it: without one they ask for "MainMenu".
+    static Script_ParametresModeFree* FindOuMenu();
     // Picks and redraws a chooser list: every button usable but the chosen one, the selector on it; an index
     // outside the list changes nothing and warns.
     static void AfficheListe(const Boutons& liste, engine::RectTransform* selecteur, int index,

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the skirmish screens' scenes: the settings screen "Mode_Free_Parametres" and the loading scene
-"Mode_Free_Chargement", and puts the "Game Modes" button on the main menu when its layout has none.
+"""Writes the skirmish screens' scenes: the settings screen "Mode_Free_Parametres", the shop "Mode_Free_Boutique",
+the loading scene "Mode_Free_Chargement" and the victory screen "Mode_Free_Victoire", and puts the "Game Modes"
+button on the main menu when its layout has none.
 Run it again after changing a table below.
 """
 import json
@@ -15,6 +16,12 @@ BADGES = {"BadgeRank1Classic": "Gen/Star/E0B040", "BadgeRank2Classic": "Gen/Star
           "BadgeRank3Classic": "Gen/Star/B07040", "BadgeRank1Death": "Gen/Hex/E0B040",
           "BadgeRank2Death": "Gen/Hex/C8C8D0", "BadgeRank3Death": "Gen/Hex/B07040"}
 RANDOM = {"slot": 1119}
+# The settings' pictures, shared by the settings screen and the screens that show what was chosen.
+BIOMES = ["Gen/Hex/4E9A3A", "Gen/Hex/8C8C86", "Gen/Hex/EEF3F8"]
+VISIBILITY = ["Gen/Disc/F4E7A1", "Gen/Disc/6A6A78"]
+RACES = ["Gen/Square/C8A070", "Gen/Diamond/5C8A3C"]
+# A battle of a series: to come, won, current.
+SERIES_COLOURS = ["#5A5F6A", "#40A040", "#F0C040"]
 
 
 def rect(pos, size, anchor=None):
@@ -66,12 +73,10 @@ def button(name, pos, size, calls, face=None, colour="#E8E4DA", text_colour="#20
 # Each row: list field, selector field, Suivi method, heading slot, faces of buttons 1 and up (index 0 is the
 # game's choice), index shift of the stored value.
 ROWS = [
-    ("ListeBiomes", "SelectronBiome", "Suivi_biome", 1114,
-     ["sprite:Gen/Hex/4E9A3A", "sprite:Gen/Hex/8C8C86", "sprite:Gen/Hex/EEF3F8"], 0),
+    ("ListeBiomes", "SelectronBiome", "Suivi_biome", 1114, ["sprite:" + b for b in BIOMES], 0),
     ("Listenbrs", "Selectronnbr", "Suivi_nbr", 1111, ["1", "2", "3"], 0),
     ("ListeDifficultes", "SelectronDifficulte", "Suivi_Difficulte", 1112, [1120, 1121, 1122], -2),
-    ("Listevisibilites", "Selectronvisibilite", "Suivi_visibilite", 1115,
-     ["sprite:Gen/Disc/F4E7A1", "sprite:Gen/Disc/6A6A78"], 0),
+    ("Listevisibilites", "Selectronvisibilite", "Suivi_visibilite", 1115, ["sprite:" + v for v in VISIBILITY], 0),
     ("Listeraces", "Selectronrace", "Suivi_race", 1110, [1219, 1220], 0),
     ("Listeennemis", "Selectronennemi", "Suivi_ennemi", 1116, [1219, 1220], 0),
     ("Listeniveaus", "Selectronniveau", "Suivi_niveau", 1117, ["I", "II"], 0),
@@ -248,6 +253,11 @@ def shop_scene():
     rename(canvas)
     budget = next(c for c in canvas["children"] if c["name"] == "Budget")
     budget.setdefault("children", []).append(label("Serie", (0, -50), (220, 26), font=15, colour="#C0C8D8"))
+    # The chosen settings: a faint battlefield behind, the icons and the player's race in the free top strip,
+    # the series' marks between the machine and cancel buttons.
+    fond = next(i for i, c in enumerate(canvas["children"]) if c["name"] == "Fond")
+    canvas["children"].insert(fond + 1, decor(icons_at=(12, 352), race=((330, 352), (48, 48), 1),
+                                              biome=((0, 0), (1280, 800), 0.08), series_at=(-135, -335)))
     canvas["children"].append({"name": "Infos", "components": [
         {"type": "RectTransform", "fields": {"anchoredPosition": [-20, -90], "sizeDelta": [600, 200],
                                              "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]}},
@@ -256,12 +266,126 @@ def shop_scene():
     return scene
 
 
+def icon(name, pos, sprite, colour="#FFFFFF", slot=None, text=""):
+    """One value's icon, switched off until the screen finds that value chosen."""
+    obj = image(name, pos, (44, 44), sprite, colour, hit=False)
+    obj["active"] = False
+    if slot is not None or text:
+        obj["children"] = [label("Texte", (0, -30), (96, 22), slot=slot, text=text, font=13, colour="#E0E0E0")]
+    return obj
+
+
+# The icons by setting: the SupportModes list, the values' pictures (with their text slot or text).
+ICONS = [
+    ("Icones_Diff", "Difficulte", [("Gen/Triangle/60B060", 1120), ("Gen/Triangle/E0C040", 1121),
+                                   ("Gen/Triangle/D05040", 1122)]),
+    ("Icones_Vis", "Visibilite", [(v, None) for v in VISIBILITY]),
+    ("Icones_Race", "Ennemi", [(RACES[0], 1219), (RACES[1], 1220)]),
+    ("Icones_Lvl", "Niveau", [("Gen/ArrowUp/8FA0C8", "I"), ("Gen/ArrowUp/C8D4F0", "II")]),
+    ("Icones_Budget", "Budget", [("Gen/Star/F0C040", 1123), ("Gen/Star/F0C040", 1124), ("Gen/Star/F0C040", 1125)]),
+]
+
+
+def decor(icons_at, race=None, biome=None, series_at=None, tint_bar=(0, 396, 1280, 8), tints=()):
+    """The chosen settings on a skirmish screen: the "Decor" object (first after the background) with
+    `SupportModes`, the mode's tint, one icon per setting, the battlefield and race pictures, and the marks of
+    a series. race and biome: (position, size, alpha); tints: more images of the scene to tint."""
+    base = "Canvas/Decor"
+    fields = {"ListeCouleurModes": MODE_COLOURS, "CouleurBataillesMultiples": SERIES_COLOURS,
+              "ListeColorisables": [base + "/Bandeau"] + list(tints)}
+    children = []
+    if biome:
+        pos, size, alpha = biome
+        children.append(image("FondBiome", pos, size, BIOMES[0], [1, 1, 1, alpha], hit=False))
+        fields["BiomeBackground"], fields["BiomesBackground"] = base + "/FondBiome", BIOMES
+    x, y, w, h = tint_bar
+    children.append(image("Bandeau", (x, y), (w, h), "Gen/Square/FFFFFF", MODE_COLOURS[0], hit=False))
+    if race:
+        pos, size, alpha = race
+        children.append(image("Race", pos, size, RACES[0], [1, 1, 1, alpha], hit=False))
+        fields["RacePremierPlan"], fields["RacesPremierPlan"] = base + "/Race", RACES
+    groups = []
+    for k, (field, name, values) in enumerate(ICONS):
+        icons = []
+        for i, (sprite, face) in enumerate(values, start=1):
+            slot, text = (face, "") if isinstance(face, int) else (None, face or "")
+            icons.append(icon(f"{name}_{i}", (0, 0), sprite, slot=slot, text=text))
+        groups.append({"name": name, "components": [rect((k * 64, 0), (44, 44))], "children": icons})
+        fields[field] = [f"{base}/Icones/{name}/{name}_{i}" for i in range(1, len(values) + 1)]
+    children.append({"name": "Icones", "components": [rect(icons_at, (44, 44))], "children": groups})
+    if series_at:
+        panel = base + "/Serie"
+        marks = []
+        for n, xs in ((2, (-60, 60)), (3, (-100, 0, 100))):
+            group = []
+            for i in range(1, n):
+                link = image(f"Filet_{i}", ((xs[i - 1] + xs[i]) / 2, 0), (abs(xs[i] - xs[i - 1]) - 40, 8),
+                             "Gen/Square/FFFFFF", SERIES_COLOURS[0], hit=False)
+                link["active"] = False
+                group.append(link)
+            for i, mx in enumerate(xs, start=1):
+                mark = image(f"Bataille_{i}", (mx, 0), (40, 40), "Gen/Disc/FFFFFF", SERIES_COLOURS[0], hit=False)
+                mark["active"] = False
+                mark["children"] = [label("Numero", (0, 0), (40, 40), text=str(i), font=18, colour="#202020")]
+                group.append(mark)
+            marks.append({"name": f"Serie{n}", "components": [rect((0, 0), (320, 60))], "children": group})
+            fields[f"Batailles_{n}b"] = [f"{panel}/Serie{n}/Bataille_{i}" for i in range(1, n + 1)]
+            fields[f"Filets_{n}b"] = [f"{panel}/Serie{n}/Filet_{i}" for i in range(1, n)]
+        children.append({"name": "Serie", "active": False, "components": [rect(series_at, (320, 60))],
+                         "children": marks})
+        fields["PanelBataillesMultiples"] = panel
+    return {"name": "Decor", "components": [rect((0, 0), (1280, 800)), {"type": "SupportModes", "fields": fields}],
+            "children": children}
+
+
+def victory_scene():
+    """The battle just won beside the best for its settings, the badge it unlocked, and the button on."""
+    script = {"TexteBouton": "Canvas/Bouton_Continuer/Text", "TitreStatGauche": "Canvas/Stats/Gauche/Titre",
+              "TitreStatDroite": "Canvas/Stats/Droite/Titre", "BadgeImage": "Canvas/PanneauBadge/Badge",
+              "BadgeObject": "Canvas/PanneauBadge"}
+    columns = []
+    for side, x, title_slot in (("Gauche", -170, None), ("Droite", 170, 137)):
+        prefix = "ChiffreStats" + side
+        script[prefix] = f"Canvas/Stats/{side}/Chiffre"
+        script["ChiffreBestStats" + side] = f"Canvas/Stats/{side}/Best"
+        columns.append({"name": side, "components": [rect((x, 0), (300, 220))], "children": [
+            label("Titre", (0, 80), (300, 40), slot=title_slot, font=24, colour="#F0C040"),
+            label("Chiffre", (0, 20), (300, 60), text="0", font=44),
+            label("TitreBest", (0, -40), (300, 30), slot=37, font=18, colour="#A0A8B8"),
+            label("Best", (0, -75), (300, 40), text="-", font=28, colour="#D0D0D0")]})
+    canvas = [
+        image("Fond", (0, 0), (1280, 800), colour="#1E222A"),
+        decor(icons_at=(-128, -250), race=((-490, -40), (220, 220), 0.9),
+              biome=((0, 0), (1280, 800), 0.12), series_at=(0, 250), tint_bar=(0, 340, 1280, 90),
+              tints=["Canvas/Cadre"]),
+        image("Cadre", (0, -20), (720, 290), colour="#808080"),
+        label("Titre", (0, 340), (600, 60), slot=33, font=36),
+        {"name": "Stats", "components": [rect((0, -20), (700, 260)),
+                                         {"type": "Image", "fields": {"color": "#252A34", "raycastTarget": False}}],
+         "children": columns},
+        {"name": "PanneauBadge", "active": False, "components": [rect((490, -40), (240, 260))], "children": [
+            image("Fenetre", (0, 0), (240, 260), colour="#2C313C", hit=False),
+            label("Titre", (0, 100), (220, 40), slot=1151, font=20, colour="#F0C040"),
+            image("Badge", (0, -10), (140, 140), hit=False)]},
+        button("Bouton_Continuer", (0, -330), (260, 56),
+               [call("Victoire", "Victoire_Mode_Free", "OnContinuerButton")], "", colour="#F0C040"),
+    ]
+    return {"objects": [
+        {"name": "Main Camera", "template": "UI/CameraSons"},
+        {"name": "Victoire", "components": [{"type": "Victoire_Mode_Free", "fields": script}]},
+        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"referenceResolution": [1280, 800]}}],
+         "children": canvas},
+    ]}
+
+
 def loading_scene():
     return {"objects": [
         {"name": "Main Camera", "template": "UI/CameraSons"},
         {"name": "Chargement", "components": [{"type": "Chargement_Mode_Free"}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"referenceResolution": [1280, 800]}}],
          "children": [image("Fond", (0, 0), (1280, 800), colour="#1E222A"),
+                      decor(icons_at=(-128, -200), race=((0, 160), (200, 200), 0.9),
+                            biome=((0, 0), (1280, 800), 0.25), series_at=(0, -300)),
                       label("Texte", (0, 0), (600, 80), slot=83, font=34)]},
     ]}
 
@@ -290,4 +414,5 @@ if __name__ == "__main__":
     write("Mode_Free_Parametres", settings_scene())
     write("Mode_Free_Chargement", loading_scene())
     write("Mode_Free_Boutique", shop_scene())
+    write("Mode_Free_Victoire", victory_scene())
     main_menu()
