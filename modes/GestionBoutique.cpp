@@ -33,12 +33,9 @@ void Ecrire(const engine::Ref<engine::Text>& text, int slot) {
 }  // namespace
 
 void GestionBoutique::Start() {
-    MonScript_ParametresModeFree = P::Find();
+    MonScript_ParametresModeFree = P::FindOuMenu();
     P* p = MonScript_ParametresModeFree.get();
-    if (!p) {
-        engine::SceneManager::LoadScene("MainMenu");
-        return;
-    }
+    if (!p) return;
     if (p->mode == P::kDefence) {
         if (engine::SceneObject* o = BoutonMachines.get()) o->SetActive(false);
         if (engine::SceneObject* o = BoutonUnites.get()) o->SetActive(false);
