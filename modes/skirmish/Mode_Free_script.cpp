@@ -143,8 +143,10 @@ void Mode_Free_script::Records(const std::string& base, int mode, int stat1, boo
     StatsModes::Enregistre(base + "_unitesTuees", tues, true);
     StatsModes::Enregistre(base + "_unitesPerdues", perdues, false);
     StatsModes::Enregistre(base + "_tours", tours, toursHigher);
-    StatsModes::Enregistre(StatsModes::Cle(mode, p->budget, p->difficulte, 1), stat1, stat1Higher);
-    StatsModes::Enregistre(StatsModes::Cle(mode, p->budget, p->difficulte, 2), tours, toursHigher);
+    // The mode records name the difficulty by its index, as the base name does.
+    const int d = p->difficulte + 2;
+    StatsModes::Enregistre(StatsModes::Cle(mode, p->budget, d, 1), stat1, stat1Higher);
+    StatsModes::Enregistre(StatsModes::Cle(mode, p->budget, d, 2), tours, toursHigher);
 }
 
 void Mode_Free_script::Badges(int mode, bool merite, int succes) {
