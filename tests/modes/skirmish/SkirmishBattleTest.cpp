@@ -35,6 +35,7 @@
 #include "platform/Time.h"
 #include "platform/services/GameServices.h"
 #include "scripted/SupportBatailles.h"
+#include "modes/ModeBattleFixture.h"
 #include "support/EventProbe.h"
 #include "support/RunProcess.h"
 #include "support/ScopedUserData.h"
@@ -49,21 +50,6 @@ using namespace norvane;
 using P = Script_ParametresModeFree;
 using Prefs = SolidPlayerPrefs;
 
-// The game's assets, with the spirits' scene played on a Classic skirmish board.
-std::filesystem::path WithSpiritScene(const std::filesystem::path& dir) {
-    namespace fs = std::filesystem;
-    const fs::path game = engine::Paths::AssetDir();
-    for (const auto& entry : fs::directory_iterator(game))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
-    fs::create_directory(dir / "scenes");
-    for (const auto& entry : fs::directory_iterator(game / "scenes"))
-        if (entry.path().stem() != Mode_Free_script::kSceneEsprits)
-            fs::create_symlink(entry.path(), dir / "scenes" / entry.path().filename());
-    fs::create_symlink(game / "scenes" / "BatailleMode_212.json",
-                       dir / "scenes" / (std::string(Mode_Free_script::kSceneEsprits) + ".json"));
-    return dir;
-}
-
 bool Unlocked(int n) {
     return engine::GameServices::IsAchievementUnlocked("NORVANE_ACHIEVEMENT_" + std::to_string(n));
 }
@@ -74,24 +60,16 @@ struct Settings {
     int nbr = 1, numero = 1;
 };
 
-class SkirmishBattleTest : public ::testing::Test {
+class SkirmishBattleTest : public mode_test::ModeBattleTest {
   protected:
-    SkirmishBattleTest() : assets_(WithSpiritScene(dir_.path())) {
-        RegisterGameComponents();
-        battle_test::ResetBattleStatics();
-        engine::InputFeed::Reset();
-        engine::Time::SetTimeScale(1.0f);
-        Prefs::SetString("Langue", "english");
-        Localisation::ChargementLangue();
+    // The spirits' scene played on a Classic skirmish board.
+    SkirmishBattleTest() : ModeBattleTest({{Mode_Free_script::kSceneEsprits, "BatailleMode_212"}}, {}) {
         engine::GameServices::SignInLocal();
     }
     ~SkirmishBattleTest() override {
         if (auto* o = engine::SceneObject::Find("ParametresModeFree")) engine::DestroyImmediate(o);
         engine::GameServices::SignOutLocal();
-        battle_test::ResetBattleStatics();
-        engine::InputFeed::Reset();
         AIManager::playsEverySide = false;
-        Data::ClearLoadData();
     }
 
     // The settings object as the settings screen and the shop leave it, across scene loads.
@@ -116,42 +94,14 @@ class SkirmishBattleTest : public ::testing::Test {
 
     template <class S = Mode_Free_script>
     S* Load(const std::string& scene, int seed = 3) {
-        engine::Random::InitState(seed);
-        winners_.clear();
         lastAtGameOver_.clear();
-        EXPECT_TRUE(engine_.scenes().LoadNow(scene));
-        GameControl::onGameOverE.Add(probe_.Get(), [this](int w) {
-            winners_.push_back(w);
-            lastAtGameOver_ = Prefs::GetString("MaLastBatailleMode", "");
-        });
-        engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-        sb_ = grid->GetComponent<SupportBatailles>();
-        S* script = grid->GetComponent<S>();
-        EXPECT_TRUE(sb_ && script);
+        EXPECT_TRUE(LoadScene(scene, seed));
+        // What the game over finds already written.
+        GameControl::onGameOverE.Add(probe_.Get(),
+                                     [this](int) { lastAtGameOver_ = Prefs::GetString("MaLastBatailleMode", ""); });
+        S* script = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<S>();
+        EXPECT_TRUE(script);
         return script;
-    }
-    void Deploy() {
-        ASSERT_TRUE(Until([] { return GameControl::GetGamePhase() == _GamePhase::UnitDeployment; }, 5));
-        FactionManager::AutoDeployCurrentFaction();
-        FactionManager::CompleteDeployment();
-        ASSERT_TRUE(Until([] { return GameControl::GetGamePhase() == _GamePhase::Play; }, 10));
-    }
-    void Play() {
-        Deploy();
-        ASSERT_TRUE(Until([] { return FactionManager::IsPlayerTurn() && TurnControl::ClearToProceed(); }));
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 100.0 + 0.5); ++i) engine_.Step(0.01);
-    }
-    bool Until(const std::function<bool()>& done, double limit = 60.0) {
-        for (int i = 0; i < static_cast<int>(limit * 100.0) && !done(); ++i) engine_.Step(0.01);
-        return done();
-    }
-    static std::vector<Unit*> UnitsOf(int faction) {
-        std::vector<Unit*> out;
-        for (const auto& u : FactionManager::GetAllUnitsOfFaction(faction))
-            if (u && !u->IsDestroyed()) out.push_back(u.get());
-        return out;
     }
     static void Kill(Unit* u) {
         if (Tile* t = u->tile.get(); t && t->unit.get() == u) t->unit.reset();
@@ -168,14 +118,6 @@ class SkirmishBattleTest : public ::testing::Test {
     }
     const std::vector<Unit*>& Joined() const { return *inserted_; }
 
-    testing_support::TempDir dir_;
-    testing_support::ScopedAssetDir assets_;
-    testing_support::ScopedUserData user_;
-    testing_support::SubscriptionCheck subscriptions_;
-    engine::Engine engine_;
-    testing_support::EventProbes probe_;
-    SupportBatailles* sb_ = nullptr;
-    std::vector<int> winners_;
     std::string lastAtGameOver_;
     std::shared_ptr<std::vector<Unit*>> inserted_ = std::make_shared<std::vector<Unit*>>();
 };
@@ -530,6 +472,24 @@ TEST_F(SkirmishBattleTest, DefenceBringsFallenComputerUnitsBackButNotElementalsN
     script->onFIN(1);
     Kill(UnitsOf(1).front());
     EXPECT_EQ(Joined().size(), before + 1) << "nothing returns once the battle has ended";
+}
+
+TEST_F(SkirmishBattleTest, TheLastComputerUnitsDeathEndsTheDefenceEvenWithAFreeReturnTile) {
+    Parametres({.mode = P::kDefence});
+    auto* script = Load<Mode_Death_script>("BatailleMode_312");
+    Play();
+    for (const auto& t : script->TilesDeployRenfortsAI)
+        if (t) t->walkable = false;
+    std::vector<Unit*> units = UnitsOf(1);
+    for (std::size_t i = 0; i + 1 < units.size(); ++i) Kill(units[i]);
+    for (const auto& t : script->TilesDeployRenfortsAI)
+        if (t && !t->unit) t->walkable = true;
+    Inserted();
+    // The faction manager hears the death first and ends the battle before the copy would come back.
+    Kill(units.back());
+    Seconds(2.1);
+    EXPECT_TRUE(Joined().empty());
+    EXPECT_EQ(winners_, std::vector<int>{0});
 }
 
 TEST_F(SkirmishBattleTest, BothDefenceEndsWriteTheResultsTwoSecondsLaterAndThenEndAsAVictory) {
