@@ -11,9 +11,7 @@ namespace norvane {
 
 namespace {
 
-constexpr int kAchievementOrcs = 50;
 constexpr int kAchievementBadgeDefence = 51;
-constexpr int kRaceOrc = 2;
 // The badges ask for a stand into the eighth turn.
 constexpr int kToursBadge = 7;
 
@@ -23,8 +21,7 @@ Mode_Death_script::Mode_Death_script() : Mode_Free_script(BattlefieldSettings::D
 
 void Mode_Death_script::Start() {
     ReglagesCommuns();
-    if (const Script_ParametresModeFree* p = Parametres(); p && p->race == kRaceOrc)
-        Norvane_GameServices::Unlock_Simple_Achievement(kAchievementOrcs);
+    SuccesArmeeOrc();
 }
 
 void Mode_Death_script::OnGameStart() {

@@ -73,10 +73,14 @@ void Mode_Free_script::Start() {
     zone_ = generator_.ZoneDeploiementAI(TilesDeployAI, kEcartZone);
 }
 
-void Mode_Free_script::OnGameStart() {
-    BatailleGeneree::OnGameStart();
+void Mode_Free_script::SuccesArmeeOrc() const {
     if (const Script_ParametresModeFree* p = Parametres(); p && p->race == kRaceOrc)
         Norvane_GameServices::Unlock_Simple_Achievement(kAchievementOrcs);
+}
+
+void Mode_Free_script::OnGameStart() {
+    BatailleGeneree::OnGameStart();
+    SuccesArmeeOrc();
 }
 
 bool Mode_Free_script::TourDuJoueur() const {

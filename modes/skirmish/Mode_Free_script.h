@@ -56,6 +56,8 @@ class Mode_Free_script : public BatailleGeneree {
     // Start steps shared with the Defence battle: the settings, the weather, the fog and the war machine.
     void ReglagesCommuns();
     Script_ParametresModeFree* Parametres() const;
+    // Achievement 50 for an orc army.
+    void SuccesArmeeOrc() const;
     // "BatailleModeFree_" / "BatailleModeDeath_" + difficulty index + level + budget.
     std::string NomBase(const char* prefixe) const;
     // The three per-setting records and the mode's two records; turns better higher in Defence.
