@@ -537,6 +537,20 @@ TEST_F(SkirmishBattleTest, ReinforcementsComeAtTheirTurnAndNoneWaitingComesAfter
     EXPECT_EQ(Joined().size(), before + 1) << "the rest of the wave stays away";
 }
 
+TEST_F(SkirmishBattleTest, ATurnStartWithoutPlayerUnitsOnlyGivesTheGateBackAfterTwoSeconds) {
+    Parametres({});
+    Mode_Free_script* script = Load("BatailleMode_211");
+    Play();
+    // The faction emptied behind the faction manager's back: no turn-start routine has a unit to frame.
+    FactionManager::GetFaction(0)->allUnitList.clear();
+    script->StartRoutine(script->EvenementPassagedeTour(GateHold::Take()));
+    Seconds(1.9);
+    EXPECT_FALSE(TurnControl::ClearToProceed());
+    Seconds(0.15);
+    EXPECT_TRUE(TurnControl::ClearToProceed()) << "at once, without the toolbox's camera move";
+    EXPECT_TRUE(winners_.empty()) << "the wipe, not the turn start, ends a skirmish battle";
+}
+
 TEST_F(SkirmishBattleTest, InTheSpiritsSceneTheFallenOfThePlayerRiseForTheComputer) {
     Parametres({});
     Mode_Free_script* script = Load(Mode_Free_script::kSceneEsprits);
