@@ -8,7 +8,6 @@ Each scene takes its controllers from story battle 12's scene, as the bonus and 
 stores both armies in Data; the scene's own armies are played when it is opened on its own. Biomes as on the
 settings screen: 1 green country, 2 grey rock and mountain, 3 snow. Run it again after changing a table below.
 """
-import copy
 import importlib.util
 import json
 from pathlib import Path
@@ -25,7 +24,7 @@ def _load(name, file):
 
 bonus = _load("bonus", "make-bonus-battles.py")
 daily = _load("daily", "make-daily-battles.py")
-DATA, part, write, rows_in, X_STEP = bonus.DATA, bonus.part, bonus.write, bonus.rows_in, bonus.X_STEP
+DATA, part, write, rows_in = bonus.DATA, bonus.part, bonus.write, bonus.rows_in
 
 MATERIALS = {"Obstacle_Glace": "#BFE3F2", "Obstacle_Givre": "#E4F2F8", "Obstacle_Ruine": "#7C7872",
              "Obstacle_Chalet": "#8A5A3A"}
@@ -125,18 +124,7 @@ def scene(mode, biome, size, base, war_machine):
     width, length = spec["board"]
     defence = mode == 3
     counts = DEFENCE if defence else spec
-    objects = copy.deepcopy(base["objects"])
-    by_name = {o["name"]: o for o in objects}
-    by_name["GameControl"]["components"][0]["fields"]["enableManualUnitDeployment"] = True
-    by_name["TurnControl"]["components"][0]["fields"]["turnMode"] = 0
-    factions = by_name["FactionManager"]["components"][0]["fields"]["factionList"]
-    factions[0].update({"name": "Norvane", "loadFromData": True, "dataID": 0,
-                        "startingUnitList": ["Units/" + u for u in spec["player"]]})
-    factions[1].update({"name": "Horde", "loadFromData": True, "dataID": 1,
-                        "startingUnitList": ["Units/" + u for u in spec["computer"]]})
-    by_name["AIManager"]["components"][0]["fields"]["mode"] = 2
-    rig = by_name["CameraRig"]["components"][0]["fields"]
-    rig.update({"minPosX": -(width * X_STEP / 2 + 1), "maxPosX": width * X_STEP / 2 + 1})
+    objects, by_name = daily.controllers(base, spec["player"], spec["computer"], width)
 
     b = BIOMES[biome]
     fields = {"NumeroBataille": int(f"{mode}{biome}{size}"), "travees": [0] * spec["lanes"]}
