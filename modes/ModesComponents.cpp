@@ -12,6 +12,8 @@
 #include "modes/daily/DailyComponents.h"
 #include "modes/daily/Dailyrun_GameOver.h"
 #include "modes/daily/Dailyrun_script.h"
+#include "modes/skirmish/Mode_Death_script.h"
+#include "modes/skirmish/Mode_Free_script.h"
 #include "modes/skirmish/SupportModes.h"
 #include "modes/skirmish/Victoire_Mode_Free.h"
 #include "platform/ComponentRegistry.h"
@@ -66,10 +68,25 @@ void RegisterDailyBattleComponents() {
     engine::ComponentRegistry::Register<GameOverPanelVictoireScript>("GameOverPanelVictoireScript");
 }
 
+// The Classic battle, and the Defence battle with its return tiles besides.
+void RegisterSkirmishBattleComponents() {
+    using S = Mode_Free_script;
+    auto classic = engine::ComponentRegistry::Register<S>("Mode_Free_script");
+    classic.Inherit("Campagne1_Bataille_vierge_script");
+    BatailleGeneree::RegisterFields(classic);
+    classic.Field("MaMachines_De_Guerre", &S::MaMachines_De_Guerre)
+        .Field("TilesDeployAI", &S::TilesDeployAI)
+        .Field("meteo", &S::meteo);
+    engine::ComponentRegistry::Register<Mode_Death_script>("Mode_Death_script")
+        .Inherit("Mode_Free_script")
+        .Field("TilesDeployRenfortsAI", &Mode_Death_script::TilesDeployRenfortsAI);
+}
+
 }  // namespace
 
 void RegisterModesComponents() {
     RegisterDailyBattleComponents();
+    RegisterSkirmishBattleComponents();
     Script_ParametresModeFree::Register();
     StatsModes::Register();
     GestionBoutique::Register();

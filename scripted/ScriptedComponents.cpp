@@ -133,28 +133,9 @@ void RegisterScriptedComponents() {
         .Field("Cendor", &Campagne1_Bataille_vierge_script::Cendor);
     RegisterHistoire<Campagne1_Bataille_12_script>("Campagne1_Bataille_12_script");
     ComponentRegistry::Register<BattleTestScript>("BattleTestScript");
-    using B = Campagne1_Bataille_Bonus_script;
-    ComponentRegistry::Register<B>("Campagne1_Bataille_Bonus_script")
-        .Inherit("Campagne1_Bataille_vierge_script")
-        .Field("NumeroBataille", &B::NumeroBataille)
-        .Field("travees", &B::travees)
-        .Field("ObstaclesNature1", &B::ObstaclesNature1)
-        .Field("NbrObsNature1Min", &B::NbrObsNature1Min)
-        .Field("NbrObsNature1Max", &B::NbrObsNature1Max)
-        .Field("NbrMaxObsNature1Alt", &B::NbrMaxObsNature1Alt)
-        .Field("ObstaclesNature2", &B::ObstaclesNature2)
-        .Field("NbrObsNature2Min", &B::NbrObsNature2Min)
-        .Field("NbrObsNature2Max", &B::NbrObsNature2Max)
-        .Field("NbrMaxObsNature2Alt", &B::NbrMaxObsNature2Alt)
-        .Field("ObstaclesUrbains", &B::ObstaclesUrbains)
-        .Field("NbrObsUrbainMin", &B::NbrObsUrbainMin)
-        .Field("NbrObsUrbainMax", &B::NbrObsUrbainMax)
-        .Field("TilesRenforts", &B::TilesRenforts)
-        .Field("UnitesRenforts", &B::UnitesRenforts)
-        .Field("TourRenforts", &B::TourRenforts)
-        .Field("SonResurection", &B::SonResurection)
-        .Field("EspritCC", &B::EspritCC)
-        .Field("EspritDeathEffect", &B::EspritDeathEffect);
+    auto bonus = ComponentRegistry::Register<Campagne1_Bataille_Bonus_script>("Campagne1_Bataille_Bonus_script");
+    bonus.Inherit("Campagne1_Bataille_vierge_script");
+    BatailleGeneree::RegisterFields(bonus);
     ComponentRegistry::Register<DepartPath>("DepartPath")
         .Field("NomPath", &DepartPath::NomPath)
         .Field("Delai", &DepartPath::Delai)

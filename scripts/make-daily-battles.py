@@ -201,19 +201,27 @@ def weather(n):
                                               "startColor": colour, "startSize": 0.12}}]}
 
 
-def scene(n, base, war_machine):
+def controllers(base, player, computer, width):
+    """Story battle 12's controllers for a mode battle: manual deployment, one faction's turn at a time, both
+    armies from Data with the scene's own as the default, the aggressive computer, a camera that pans the
+    board. Returns the scene's objects and the same objects by name."""
     objects = copy.deepcopy(base["objects"])
     by_name = {o["name"]: o for o in objects}
     by_name["GameControl"]["components"][0]["fields"]["enableManualUnitDeployment"] = True
     by_name["TurnControl"]["components"][0]["fields"]["turnMode"] = 0
     factions = by_name["FactionManager"]["components"][0]["fields"]["factionList"]
     factions[0].update({"name": "Norvane", "loadFromData": True, "dataID": 0,
-                        "startingUnitList": ["Units/" + u for u in PLAYER]})
+                        "startingUnitList": ["Units/" + u for u in player]})
     factions[1].update({"name": "Horde", "loadFromData": True, "dataID": 1,
-                        "startingUnitList": ["Units/" + u for u in COMPUTER[n]]})
+                        "startingUnitList": ["Units/" + u for u in computer]})
     by_name["AIManager"]["components"][0]["fields"]["mode"] = 2
     rig = by_name["CameraRig"]["components"][0]["fields"]
-    rig.update({"minPosX": -(WIDTH * X_STEP / 2 + 1), "maxPosX": WIDTH * X_STEP / 2 + 1})
+    rig.update({"minPosX": -(width * X_STEP / 2 + 1), "maxPosX": width * X_STEP / 2 + 1})
+    return objects, by_name
+
+
+def scene(n, base, war_machine):
+    objects, by_name = controllers(base, PLAYER, COMPUTER[n], WIDTH)
 
     grid = by_name[GRID]
     renforts, tour = REINFORCEMENTS[n]

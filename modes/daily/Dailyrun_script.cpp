@@ -392,22 +392,7 @@ void Dailyrun_script::onUnitDestroyed(Unit* unit) {
     Tile* tile = unit->tile.get();
     const bool ennemi = unit->factionID == 1;
 
-    if (!termine_ && ennemi && SolidPlayerPrefs::GetInt("regle_sp", 0) == kRegleRetour &&
-        !TemplateIds::In(TemplateIds::kNeverRespawned, unit->prefabID) && !unit->prefab.empty()) {
-        const int index = s->ChoisirUneTile(TilesRenforts);
-        if (index >= 0) {
-            Unit* copie = s->SpawnUnite(unit->prefab, TilesRenforts[static_cast<std::size_t>(index)].get(), 1, 180.0f);
-            if (copie && copie->prefabID == TemplateIds::kElementalSummoner) {
-                const auto& camp = FactionManager::GetAllUnitsOfFaction(1);
-                const bool elementaire = std::any_of(camp.begin(), camp.end(), [](const auto& u) {
-                    return u && u->prefabID == TemplateIds::kElemental;
-                });
-                if (elementaire)
-                    for (auto& ab : copie->GetAbilityList())
-                        if (ab.prefabID == TemplateIds::kElementalSummoningAbility) ab.useCount = 1;
-            }
-        }
-    }
+    if (!termine_ && SolidPlayerPrefs::GetInt("regle_sp", 0) == kRegleRetour) RameneUnite(unit, TilesRenforts);
 
     const Unit* tueur = unit->lastAttacker.get();
     if (tueur && TemplateIds::In(TemplateIds::kSpiritRaisers, tueur->prefabID) && !termine_) {

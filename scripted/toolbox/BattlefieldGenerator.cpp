@@ -54,6 +54,20 @@ BattlefieldSettings BattlefieldSettings::Daily(int laneCount) {
     return s;
 }
 
+BattlefieldSettings BattlefieldSettings::Classic() {
+    BattlefieldSettings s;
+    s.natureCap = CountCap{7, 5};
+    s.alternatesCap = 3;
+    return s;
+}
+
+BattlefieldSettings BattlefieldSettings::Defence() {
+    BattlefieldSettings s;
+    s.natureCap = CountCap{5, 3};
+    s.alternatesCap = 2;
+    return s;
+}
+
 BattlefieldGenerator::BattlefieldGenerator(SupportBatailles* support, BattlefieldSettings settings)
     : support_(support), settings_(std::move(settings)) {}
 

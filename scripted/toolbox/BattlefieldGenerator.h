@@ -46,6 +46,11 @@ struct BattlefieldSettings {
     static BattlefieldSettings Bonus();
     // The daily challenge: the record's lane count, no caps, the seeded choosers, (0.75, 1) scale.
     static BattlefieldSettings Daily(int laneCount);
+    // The Classic skirmish: natural families capped at 7 (then 5 to 7) with 3 small ones, the urban family
+    // as the scene sets it, the plain choosers.
+    static BattlefieldSettings Classic();
+    // The Defence skirmish: capped at 5 (then 3 to 5) with 2 small ones.
+    static BattlefieldSettings Defence();
 };
 
 // What the generation placed, in order, for the battlefield's digest.

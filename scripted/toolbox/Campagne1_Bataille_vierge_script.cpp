@@ -1,5 +1,7 @@
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 
+#include <algorithm>
+
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/FactionManager.h"
@@ -13,6 +15,7 @@
 #include "scripted/SupportBatailles.h"
 #include "units/AbilityManagerUnit.h"
 #include "units/AudioManager.h"
+#include "units/TemplateIds.h"
 #include "units/Unit.h"
 
 namespace norvane {
@@ -74,8 +77,12 @@ engine::Routine Campagne1_Bataille_vierge_script::StartTimer() {
     if (SupportBatailles* s = support.get()) s->EcranNoir(false);
 }
 
+bool Campagne1_Bataille_vierge_script::TourDuJoueur() const {
+    return FactionManager::IsPlayerTurn();
+}
+
 void Campagne1_Bataille_vierge_script::OnDebutDuTour() {
-    if (!FactionManager::IsPlayerTurn()) return;
+    if (!TourDuJoueur()) return;
     TourCourant += 1;
     GateHold hold = GateHold::Take();
     CameraControl::CameraOccupe = true;
@@ -118,6 +125,27 @@ void Campagne1_Bataille_vierge_script::onFIN(int IDFaction) {
 
 bool Campagne1_Bataille_vierge_script::BatailleFinie() const {
     return GameControl::GetGamePhase() == _GamePhase::Over;
+}
+
+Unit* Campagne1_Bataille_vierge_script::RameneUnite(Unit* unit, const TileList& tiles) {
+    SupportBatailles* s = support.get();
+    if (!s || !unit || unit->factionID != 1 || unit->prefab.empty() ||
+        TemplateIds::In(TemplateIds::kNeverRespawned, unit->prefabID))
+        return nullptr;
+    const int index = s->ChoisirUneTile(tiles);
+    if (index < 0) return nullptr;
+    Unit* copie = s->SpawnUnite(unit->prefab, tiles[static_cast<std::size_t>(index)].get(), 1, 180.0f);
+    if (copie && copie->prefabID == TemplateIds::kElementalSummoner) {
+        const auto& camp = FactionManager::GetAllUnitsOfFaction(1);
+        const bool elementaire = std::any_of(camp.begin(), camp.end(), [](const auto& u) {
+            return u && !u->IsDestroyed() && u->prefabID == TemplateIds::kElemental;
+        });
+        // One elemental at a time: its death gives the summon back.
+        if (elementaire)
+            for (auto& ab : copie->GetAbilityList())
+                if (ab.prefabID == TemplateIds::kElementalSummoningAbility) ab.useCount = 1;
+    }
+    return copie;
 }
 
 engine::Routine Campagne1_Bataille_vierge_script::LeveEsprit(engine::Ref<Tile> Matile, int faction,

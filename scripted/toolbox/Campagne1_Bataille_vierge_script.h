@@ -3,6 +3,7 @@
 // its own events).
 #pragma once
 
+#include "battle/board/TileList.h"
 #include "battle/flow/GateHold.h"
 #include "platform/AudioClip.h"
 #include "platform/ComponentRegistry.h"
@@ -56,6 +57,8 @@ class Campagne1_Bataille_vierge_script : public engine::Component {
     virtual engine::Routine EvenementDeTour(GateHold hold) { return EvenementPassagedeTour(std::move(hold)); }
 
   protected:
+    // Whose turn start the script runs: a player's turn by default.
+    virtual bool TourDuJoueur() const;
     // Whom the turn-start routine frames: the hero.
     virtual Unit* HerosDuTour() const;
     // The toolbox's turn-start routine with the hero, to which `hold` is handed over.
@@ -66,6 +69,10 @@ class Campagne1_Bataille_vierge_script : public engine::Component {
     virtual bool BatailleFinie() const;
     // A fallen unit's spirit: holds the gate and frames the tile, plays `son` after 0.5 s, and 3 s later
     // raises `esprit` for `faction` on the tile or, when a unit took it meanwhile, on a free neighbour.
+    // A fallen computer unit (neither an elemental nor a transformed monster) comes back, made from its own
+    // template, on a free tile of `tiles` for faction 1 facing 180 degrees; a returning summoner starts with
+    // its summon used while the computer's elemental lives. Null when nothing came back.
+    Unit* RameneUnite(Unit* unit, const TileList& tiles);
     engine::Routine LeveEsprit(engine::Ref<Tile> Matile, int faction, engine::TemplateRef esprit,
                                engine::AudioClipPtr son);
 };

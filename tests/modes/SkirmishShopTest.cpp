@@ -288,7 +288,8 @@ TEST_F(SkirmishShopTest, PlayNamesTheBattleBySize) {
         EXPECT_EQ(Data::GetLoadData(1)->size(), static_cast<std::size_t>(c.ai));
         engine::UiTest::Frames(engine_, 2);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName() == "Mode_Free_Chargement" ||
-                      engine::SceneManager::ActiveSceneName() == "MainMenu",
+                      engine::SceneManager::ActiveSceneName() == "MainMenu" ||
+                      engine::SceneManager::ActiveSceneName() == c.scene,
                   true);
         EXPECT_EQ(log.Count("Scene 'Mode_Free_Chargement' loaded"), 1);
     }

@@ -35,6 +35,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTest.h"
 #include "scripted/SupportBatailles.h"
+#include "modes/ModeBattleFixture.h"
 #include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 #include "support/TestAssets.h"
@@ -58,20 +59,6 @@ const Keys kRecord = {{"id", 5150},          {"objectif", 2},     {"nbr_travees"
                       {"nbr_obs_max", 6},    {"nbr_obs_petit", 2}, {"numero_bataille", 12}, {"defi_du_jour", 12},
                       {"multiplicateur_points", 1}, {"multiplicateur_grades", 1}};
 
-// The game's assets with a stand-in for the challenge screen, which the daily battle leads back to.
-std::filesystem::path WithChallengeScreen(const std::filesystem::path& dir) {
-    namespace fs = std::filesystem;
-    const fs::path game = engine::Paths::AssetDir();
-    for (const auto& entry : fs::directory_iterator(game))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
-    fs::create_directory(dir / "scenes");
-    for (const auto& entry : fs::directory_iterator(game / "scenes"))
-        fs::create_symlink(entry.path(), dir / "scenes" / entry.path().filename());
-    if (!fs::exists(dir / "scenes" / "Dailyrun_Parametres.json"))
-        fs::create_symlink(game / "scenes" / "SampleScene.json", dir / "scenes" / "Dailyrun_Parametres.json");
-    return dir;
-}
-
 std::shared_ptr<Data::Records> Army(std::initializer_list<const char*> units) {
     auto records = std::make_shared<Data::Records>();
     for (const char* u : units) {
@@ -82,62 +69,20 @@ std::shared_ptr<Data::Records> Army(std::initializer_list<const char*> units) {
     return records;
 }
 
-class DailyBattleTest : public ::testing::Test {
+class DailyBattleTest : public mode_test::ModeBattleTest {
   protected:
-    DailyBattleTest() : assets_(WithChallengeScreen(dir_.path())) {
-        RegisterGameComponents();
-        battle_test::ResetBattleStatics();
-        engine::InputFeed::Reset();
+    // The daily battle leads back to the challenge screen.
+    DailyBattleTest() : ModeBattleTest({}, {"Dailyrun_Parametres"}) {
         engine::Analytics::Clear();
-        engine::Time::SetTimeScale(1.0f);
-        SolidPlayerPrefs::SetString("Langue", "english");
-        Localisation::ChargementLangue();
         SolidPlayerPrefs::SetString("PlayerUniqueID", "P1");
-    }
-    ~DailyBattleTest() override {
-        battle_test::ResetBattleStatics();
-        engine::InputFeed::Reset();
-        engine::Time::SetTimeScale(1.0f);
-        Data::ClearLoadData();
     }
 
     void Load(const Keys& extra = {}, int scene = 1, int seed = 3) {
         for (const auto& [k, v] : kRecord) SolidPlayerPrefs::SetInt(k, v);
         for (const auto& [k, v] : extra) SolidPlayerPrefs::SetInt(k, v);
-        engine::Random::InitState(seed);
-        winners_.clear();
-        ASSERT_TRUE(engine_.scenes().LoadNow("BatailleDailyrun_" + std::to_string(scene)));
-        GameControl::onGameOverE.Add(probe_.Get(), [this](int w) { winners_.push_back(w); });
-        engine::SceneObject* grid = engine::SceneObject::Find("Vyrn_HexGrid");
-        sb_ = grid->GetComponent<SupportBatailles>();
-        script_ = grid->GetComponent<Dailyrun_script>();
-        ASSERT_TRUE(sb_ && script_);
-    }
-    // Deploys the player's army at random on its rows, as the panel's automatic button does.
-    void Deploy() {
-        ASSERT_TRUE(Until([] { return GameControl::GetGamePhase() == _GamePhase::UnitDeployment; }, 5));
-        FactionManager::AutoDeployCurrentFaction();
-        FactionManager::CompleteDeployment();
-        ASSERT_TRUE(Until([] { return GameControl::GetGamePhase() == _GamePhase::Play; }, 10));
-    }
-    void Play() {
-        Deploy();
-        ASSERT_TRUE(Until([] {
-            return FactionManager::IsPlayerTurn() && TurnControl::ClearToProceed();
-        }));
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 100.0 + 0.5); ++i) engine_.Step(0.01);
-    }
-    bool Until(const std::function<bool()>& done, double limit = 60.0) {
-        for (int i = 0; i < static_cast<int>(limit * 100.0) && !done(); ++i) engine_.Step(0.01);
-        return done();
-    }
-    static std::vector<Unit*> UnitsOf(int faction) {
-        std::vector<Unit*> out;
-        for (const auto& u : FactionManager::GetAllUnitsOfFaction(faction))
-            if (u && !u->IsDestroyed()) out.push_back(u.get());
-        return out;
+        ASSERT_TRUE(LoadScene("BatailleDailyrun_" + std::to_string(scene), seed));
+        script_ = engine::SceneObject::Find("Vyrn_HexGrid")->GetComponent<Dailyrun_script>();
+        ASSERT_TRUE(script_);
     }
     static int Looks(const Tile* t) {
         int n = 0;
@@ -158,15 +103,7 @@ class DailyBattleTest : public ::testing::Test {
     }
     bool Click(const std::string& path) { return engine::UiTest::ClickPath(engine_, path); }
 
-    testing_support::TempDir dir_;
-    testing_support::ScopedAssetDir assets_;
-    testing_support::ScopedUserData user_;
-    testing_support::SubscriptionCheck subscriptions_;
-    engine::Engine engine_;
-    testing_support::EventProbes probe_;
-    SupportBatailles* sb_ = nullptr;
     Dailyrun_script* script_ = nullptr;
-    std::vector<int> winners_;
 };
 
 struct StartRow {
