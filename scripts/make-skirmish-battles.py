@@ -165,8 +165,10 @@ def scene(mode, biome, size, base, war_machine):
         # No story calendar in a skirmish battle.
         {"name": "CompteurCalendrier", "active": False},
         war_machine,
+        # A skirmish has no turning back of time: a victory goes straight on to its own screen.
         {"name": "GameOver", "components": [{"type": "UIGameOver", "fields": {
-            "MonLevelSuivant": NEXT_AFTER_VICTORY, "MonLevelSuivantDefaite": NEXT_AFTER_DEFEAT}}],
+            "MonLevelSuivant": NEXT_AFTER_VICTORY, "MonLevelSuivantDefaite": NEXT_AFTER_DEFEAT,
+            "EffetRewind": False}}],
          "children": [{"name": "Rewind", "components": [{"type": "UI_ScriptAnimationFinBatailleBack", "fields": {
              "MonLevelSuivant": NEXT_AFTER_VICTORY}}]}]}]}]})
     look = b["look"]
