@@ -14,21 +14,12 @@ namespace {
 
 using norvane::SolidPlayerPrefs;
 
+using testing_support::InOrder;
+
 std::string Play(const std::filesystem::path& dir, std::vector<std::string> args) {
     args.insert(args.begin(), {"--headless", "--data-dir", dir.string()});
     EXPECT_EQ(testing_support::RunGame(args), 0) << testing_support::GameLog(dir);
     return testing_support::GameLog(dir);
-}
-
-// Whether the lines appear in this order, each after the one before.
-bool InOrder(const std::string& log, const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    for (const std::string& l : lines) {
-        at = log.find(l, at);
-        if (at == std::string::npos) return false;
-        at += l.size();
-    }
-    return true;
 }
 
 TEST(CampaignJourneyRunTest, ANewCampaignThenBattle12FromTheMapAndBackToTheMap) {

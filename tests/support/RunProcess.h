@@ -25,6 +25,17 @@ inline std::string GameLog(const std::filesystem::path& dataDir) {
     return text.str();
 }
 
+// Whether the lines appear in this order in a log, each after the one before.
+inline bool InOrder(const std::string& log, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& l : lines) {
+        at = log.find(l, at);
+        if (at == std::string::npos) return false;
+        at += l.size();
+    }
+    return true;
+}
+
 // Runs that compare their logs play on one device: the start-up logs the device's identity.
 inline void SameDevice(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir);
