@@ -16,7 +16,7 @@ _spec = importlib.util.spec_from_file_location("bonus", ROOT / "make-bonus-battl
 bonus = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(bonus)
 DATA, X_STEP, Z_STEP = bonus.DATA, bonus.X_STEP, bonus.Z_STEP
-write, rows_in, part = bonus.write, bonus.rows_in, bonus.part
+write, rows_in, part, tile_pos = bonus.write, bonus.rows_in, bonus.part, bonus.tile_pos
 
 MATERIALS = {
     "Egout_Grille": "#2A2622", "Egout_Lumiere": "#FFD25A", "Egout_Tag": "#FF7A1A",
@@ -28,19 +28,14 @@ MATERIALS = {
 CENDOR, PRETRESSE, GARDE = "Gen/Circle/E0B040", "Gen/Circle/F0F0F0", "Gen/Circle/4070C0"
 
 
-def tile_pos(c, d, width, length):
-    x = X_STEP * c - (width - 1) * X_STEP / 2
-    z = (0 if c % 2 == 1 else Z_STEP / 2) + Z_STEP * d - (length - 1) * Z_STEP / 2
-    return [round(x, 5), 0, round(z, 5)]
-
-
 def tile(c, d, width, length, walkable=True):
-    fields = {"type": 0, "x": c, "y": d - (c + 1) // 2, "z": -(c // 2) - d}
+    # The armies stand on their tiles: no deployment areas.
+    t = bonus.tile(c, d, width, length)
+    fields = t["components"][0]["fields"]
+    fields.pop("deployAreaID", None)
     if not walkable:
         fields["walkable"] = False
-    return {"name": f"Tile_{c}x{d}", "template": "ScenePrefab/HexTile", "layer": 28,
-            "position": tile_pos(c, d, width, length), "rotation": [-90, 0, 0],
-            "components": [{"type": "Tile", "fields": fields}]}
+    return t
 
 
 def tref(c, d):
@@ -294,8 +289,7 @@ def unit_variant(base, fields, renderer=None):
 
 
 def main():
-    for name, colour in MATERIALS.items():
-        write(DATA / "materials" / f"{name}.json", {"name": name, "color": colour})
+    bonus.write_kit(MATERIALS)
     for level in (8, 7):
         write(DATA / "templates" / "Units" / f"HeroCendor_Niveau{level}.json",
               unit_variant("Units/HeroCendor", {"NiveauPersonnage": level}))

@@ -136,17 +136,43 @@ def rows_in(column, length):
     return length if column % 2 == 1 else length - 1
 
 
-def tile(c, d, width, length):
+def tile_pos(c, d, width, length):
     x = X_STEP * c - (width - 1) * X_STEP / 2
     z = (0 if c % 2 == 1 else Z_STEP / 2) + Z_STEP * d - (length - 1) * Z_STEP / 2
+    return [round(x, 5), 0, round(z, 5)]
+
+
+def tile(c, d, width, length):
     fields = {"type": 0, "x": c, "y": d - (c + 1) // 2, "z": -(c // 2) - d}
     if d <= 1:
         fields["deployAreaID"] = 0
     elif d >= length - 2:
         fields["deployAreaID"] = 1
     return {"name": f"Tile_{c}x{d}", "template": "ScenePrefab/HexTile", "layer": 28,
-            "position": [round(x, 5), 0, round(z, 5)], "rotation": [-90, 0, 0],
+            "position": tile_pos(c, d, width, length), "rotation": [-90, 0, 0],
             "components": [{"type": "Tile", "fields": fields}]}
+
+
+def write_kit(materials, obstacles=None):
+    """Writes a writer's materials and its obstacle templates."""
+    for name, colour in materials.items():
+        write(DATA / "materials" / f"{name}.json", {"name": name, "color": colour})
+    for name, parts in (obstacles or {}).items():
+        write(DATA / "templates" / "Obstacles" / f"{name}.json", {"name": name, "children": parts})
+
+
+def generated_board(grid, width, length, tile_of):
+    """Sizes the kit's board for a battlefield its script draws, lays tile_of(c, d) on every cell and takes
+    away the kit's canvas."""
+    for child in grid["children"]:
+        if child["name"] == "GridManager":
+            # The generated boulders and walls are the look of their full cover: the board's own cover
+            # obstacle is only its collider.
+            child["components"][0]["fields"].update({"width": width, "length": length,
+                                                     "obstacleHexF": "ScenePrefab/ObstacleHexCover"})
+        elif child["name"] == "HexGrid":
+            child["children"] = [tile_of(c, d) for c in range(width) for d in range(rows_in(c, length))]
+    grid["children"] = [c for c in grid["children"] if c["name"] != "UIObject"]
 
 
 def reinforcement_tiles(width, length):
@@ -182,24 +208,13 @@ def scene(n, spec, base):
         fields.update({"EspritCC": "Units/EspritCC", "SonResurection": "Battle/Resurection",
                        "EspritDeathEffect": "Effects/EspritDeath"})
     grid["components"].append({"type": "Campagne1_Bataille_Bonus_script", "fields": fields})
-    for child in grid["children"]:
-        if child["name"] == "GridManager":
-            # The generated boulders and walls are the look of their full cover: the board's own cover
-            # obstacle is only its collider.
-            child["components"][0]["fields"].update({"width": width, "length": length,
-                                                     "obstacleHexF": "ScenePrefab/ObstacleHexCover"})
-        elif child["name"] == "HexGrid":
-            child["children"] = [tile(c, d, width, length) for c in range(width) for d in range(rows_in(c, length))]
     # No banner in a bonus battle: the kit's canvas as it is.
-    grid["children"] = [c for c in grid["children"] if c["name"] != "UIObject"]
+    generated_board(grid, width, length, lambda c, d: tile(c, d, width, length))
     return {"objects": objects}
 
 
 def main():
-    for name, colour in MATERIALS.items():
-        write(DATA / "materials" / f"{name}.json", {"name": name, "color": colour})
-    for name, parts in OBSTACLES.items():
-        write(DATA / "templates" / "Obstacles" / f"{name}.json", {"name": name, "children": parts})
+    write_kit(MATERIALS, OBSTACLES)
     write(DATA / "templates" / "Effects" / "EspritDeath.json",
           {"name": "EspritDeath", "components": [
               {"type": "Renderer", "fields": {"shape": "Capsule", "size": [0.5, 0.5, 1.2],

@@ -112,8 +112,8 @@ def tile_path(c, d):
     return f"{GRID}/HexGrid/Tile_{c}x{d}"
 
 
-def tile(c, d):
-    t = bonus.tile(c, d, WIDTH, LENGTH)
+def tile(c, d, width=WIDTH, length=LENGTH):
+    t = bonus.tile(c, d, width, length)
     fields = t["components"][0]["fields"]
     # The computer's area is marked by the battle script among TilesDeployAI.
     if fields.get("deployAreaID") == 1:
@@ -194,8 +194,8 @@ def find(o, name):
     return None
 
 
-def weather(n):
-    name, colour, rate = LOOKS[n]["meteo"]
+def weather(meteo):
+    name, colour, rate = meteo
     return {"name": "Meteo", "position": [0, 6, 0], "components": [
         {"type": "ParticleSystem", "fields": {"duration": 5.0, "loop": True, "lifetime": 3.0, "emissionRate": rate,
                                               "startColor": colour, "startSize": 0.12}}]}
@@ -242,14 +242,8 @@ def scene(n, base, war_machine):
     grid["components"] = [{"type": "SupportBatailles"},
                           {"type": "Norvane_SaisonLeaderboard"},
                           {"type": "Dailyrun_script", "fields": fields}]
-    for child in grid["children"]:
-        if child["name"] == "GridManager":
-            child["components"][0]["fields"].update({"width": WIDTH, "length": LENGTH,
-                                                     "obstacleHexF": "ScenePrefab/ObstacleHexCover"})
-        elif child["name"] == "HexGrid":
-            child["children"] = [tile(c, d) for c in range(WIDTH) for d in range(rows_in(c, LENGTH))]
-    grid["children"] = [c for c in grid["children"] if c["name"] != "UIObject"]
-    grid["children"].append(weather(n))
+    bonus.generated_board(grid, WIDTH, LENGTH, tile)
+    grid["children"].append(weather(LOOKS[n]["meteo"]))
     grid["children"].append({"name": "UIObject", "children": [{"name": "MainCanvas", "children": [
         # No story calendar in a daily battle.
         {"name": "CompteurCalendrier", "active": False},
@@ -259,7 +253,11 @@ def scene(n, base, war_machine):
             "MonLevelSuivant": "Dailyrun_Parametres", "MonLevelSuivantDefaite": "Dailyrun_Parametres"}}],
          "children": [{"name": "Rewind", "components": [{"type": "UI_ScriptAnimationFinBatailleBack", "fields": {
              "MonLevelSuivant": "Dailyrun_Parametres"}}]}]}]}]})
-    look = LOOKS[n]
+    return scene_doc(LOOKS[n], objects)
+
+
+def scene_doc(look, objects):
+    # The look's fog colour and light, with the fog itself off.
     return {"settings": {"fog": False, "fogColor": look["fog"], "fogMode": "Exponential", "fogDensity": 0.03,
                          "ambientLight": look["ambient"]}, "objects": objects}
 
@@ -294,10 +292,7 @@ def gem(name, shape, size, material):
 
 
 def main():
-    for name, colour in MATERIALS.items():
-        write(DATA / "materials" / f"{name}.json", {"name": name, "color": colour})
-    for name, parts in OBSTACLES.items():
-        write(DATA / "templates" / "Obstacles" / f"{name}.json", {"name": name, "children": parts})
+    bonus.write_kit(MATERIALS, OBSTACLES)
     write(DATA / "templates" / "Dailyrun" / "Emeraude1.json", gem("Emeraude1", "Sphere", [0.2, 0.2, 0.2], "Emeraude_1"))
     write(DATA / "templates" / "Dailyrun" / "Emeraude3.json", gem("Emeraude3", "Box", [0.28, 0.32, 0.28], "Emeraude_3"))
     write(DATA / "templates" / "Dailyrun" / "Emeraude10.json",

@@ -92,31 +92,20 @@ NEXT_AFTER_VICTORY = "Mode_Free_Victoire"
 NEXT_AFTER_DEFEAT = "MainMenu"
 
 
-def tile_path(c, d):
-    return f"{GRID}/HexGrid/Tile_{c}x{d}"
+tile_path = daily.tile_path
 
 
 def tile(c, d, width, length, computer_rows):
-    t = bonus.tile(c, d, width, length)
-    fields = t["components"][0]["fields"]
     # The Classic script marks the computer's area among TilesDeployAI; Defence has the scene's own.
-    if fields.get("deployAreaID") == 1:
-        del fields["deployAreaID"]
+    t = daily.tile(c, d, width, length)
     if d in computer_rows:
-        fields["deployAreaID"] = 1
+        t["components"][0]["fields"]["deployAreaID"] = 1
     return t
 
 
 def candidates(width, length, rows):
     # Column by column, so that neighbouring list positions stand close on the board.
     return [tile_path(c, d) for c in range(width) for d in rows if d < rows_in(c, length)]
-
-
-def weather(biome):
-    name, colour, rate = BIOMES[biome]["meteo"]
-    return {"name": "Meteo", "position": [0, 6, 0], "components": [
-        {"type": "ParticleSystem", "fields": {"duration": 5.0, "loop": True, "lifetime": 3.0, "emissionRate": rate,
-                                              "startColor": colour, "startSize": 0.12}}]}
 
 
 def scene(mode, biome, size, base, war_machine):
@@ -152,15 +141,8 @@ def scene(mode, biome, size, base, war_machine):
 
     grid = by_name[GRID]
     grid["components"] = [{"type": "SupportBatailles"}, {"type": script, "fields": fields}]
-    for child in grid["children"]:
-        if child["name"] == "GridManager":
-            child["components"][0]["fields"].update({"width": width, "length": length,
-                                                     "obstacleHexF": "ScenePrefab/ObstacleHexCover"})
-        elif child["name"] == "HexGrid":
-            child["children"] = [tile(c, d, width, length, area) for c in range(width)
-                                 for d in range(rows_in(c, length))]
-    grid["children"] = [c for c in grid["children"] if c["name"] != "UIObject"]
-    grid["children"].append(weather(biome))
+    bonus.generated_board(grid, width, length, lambda c, d: tile(c, d, width, length, area))
+    grid["children"].append(daily.weather(b["meteo"]))
     grid["children"].append({"name": "UIObject", "children": [{"name": "MainCanvas", "children": [
         # No story calendar in a skirmish battle.
         {"name": "CompteurCalendrier", "active": False},
@@ -171,16 +153,11 @@ def scene(mode, biome, size, base, war_machine):
             "EffetRewind": False}}],
          "children": [{"name": "Rewind", "components": [{"type": "UI_ScriptAnimationFinBatailleBack", "fields": {
              "MonLevelSuivant": NEXT_AFTER_VICTORY}}]}]}]}]})
-    look = b["look"]
-    return {"settings": {"fog": False, "fogColor": look["fog"], "fogMode": "Exponential", "fogDensity": 0.03,
-                         "ambientLight": look["ambient"]}, "objects": objects}
+    return daily.scene_doc(b["look"], objects)
 
 
 def main():
-    for name, colour in MATERIALS.items():
-        write(DATA / "materials" / f"{name}.json", {"name": name, "color": colour})
-    for name, parts in OBSTACLES.items():
-        write(DATA / "templates" / "Obstacles" / f"{name}.json", {"name": name, "children": parts})
+    bonus.write_kit(MATERIALS, OBSTACLES)
     base = json.loads((DATA / "scenes" / "Campagne1_Bataille_12.json").read_text())
     war_machine = daily.machine(json.loads((DATA / "scenes" / "Bataille_Test.json").read_text()))
     for biome in BIOMES:
