@@ -175,6 +175,15 @@ def generated_board(grid, width, length, tile_of):
     grid["children"] = [c for c in grid["children"] if c["name"] != "UIObject"]
 
 
+def nature_fields(families):
+    """The script's fields of the natural obstacle families, each given as (templates, min, max, alternates)."""
+    fields = {}
+    for k, (family, lo, hi, alt) in enumerate(families, start=1):
+        fields.update({f"ObstaclesNature{k}": ["Obstacles/" + t for t in family], f"NbrObsNature{k}Min": lo,
+                       f"NbrObsNature{k}Max": hi, f"NbrMaxObsNature{k}Alt": alt})
+    return fields
+
+
 def reinforcement_tiles(width, length):
     middle = width // 2
     return [f"Vyrn_HexGrid/HexGrid/Tile_{c}x{length - 2}" for c in range(middle - 3, middle + 4)]
@@ -196,9 +205,7 @@ def scene(n, spec, base):
     grid = by_name["Vyrn_HexGrid"]
     grid["components"] = [{"type": "SupportBatailles"}]
     fields = {"NumeroBataille": 100 + n, "travees": [0] * spec["lanes"]}
-    for k, (family, lo, hi, alt) in enumerate(spec["nature"], start=1):
-        fields.update({f"ObstaclesNature{k}": ["Obstacles/" + t for t in family], f"NbrObsNature{k}Min": lo,
-                       f"NbrObsNature{k}Max": hi, f"NbrMaxObsNature{k}Alt": alt})
+    fields.update(nature_fields(spec["nature"]))
     if spec["urban"]:
         fields.update({"ObstaclesUrbains": ["Obstacles/" + t for t in TOWN], "NbrObsUrbainMin": spec["urban"][0],
                        "NbrObsUrbainMax": spec["urban"][1]})

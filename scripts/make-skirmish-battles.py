@@ -117,9 +117,7 @@ def scene(mode, biome, size, base, war_machine):
 
     b = BIOMES[biome]
     fields = {"NumeroBataille": int(f"{mode}{biome}{size}"), "travees": [0] * spec["lanes"]}
-    for k, (family, (lo, hi, alt)) in enumerate(zip(b["nature"], counts["nature"]), start=1):
-        fields.update({f"ObstaclesNature{k}": ["Obstacles/" + t for t in family], f"NbrObsNature{k}Min": lo,
-                       f"NbrObsNature{k}Max": hi, f"NbrMaxObsNature{k}Alt": alt})
+    fields.update(bonus.nature_fields((family, *n) for family, n in zip(b["nature"], counts["nature"])))
     fields.update({"ObstaclesUrbains": ["Obstacles/" + t for t in b["urban"]],
                    "NbrObsUrbainMin": counts["urban"][0], "NbrObsUrbainMax": counts["urban"][1]})
     turn = 0 if defence else REINFORCEMENT_TURNS.get((biome, size), 0)
