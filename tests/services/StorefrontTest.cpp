@@ -125,7 +125,7 @@ TEST(StorefrontTest, TheLeaderboardPostsTheRunningKillTotalOnceTheTimerHasDelive
     EXPECT_TRUE(stats.m_bStoreStats);
 }
 
-TEST(StorefrontTest, AchievementsCountersAndNotificationsAsSpecifiedForTheStorefront) {
+TEST(StorefrontTest, AchievementsCountersAndNotificationsGoThroughTheStorefront) {
     engine::LocalStorefront& local = Local();
     Stats stats;
     EXPECT_EQ(Stats::IdOf(Stats::Achievement::NORVANE_ACHIEVEMENT_01), "NORVANE_ACHIEVEMENT_01");
