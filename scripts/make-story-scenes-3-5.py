@@ -4,7 +4,6 @@ helpers of make-story-scenes.py, the writer of the other story scenes but 6 and 
 12's scene, each on a board of its own size, placed armies, the tiles, scenery and presentation objects their
 scripts name, and their dialogue lines. Run it again after changing the layouts below."""
 import importlib.util
-import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -265,12 +264,7 @@ def bataille5(base):
 
 
 def main():
-    with open(os.path.join(S.SCENES, "Campagne1_Bataille_12.json")) as f:
-        base = json.load(f)
-    for name, build in (("Campagne1_Bataille_3", bataille3), ("Campagne1_Bataille_5", bataille5)):
-        with open(os.path.join(S.SCENES, name + ".json"), "w") as f:
-            json.dump(build(base), f, indent=1)
-            f.write("\n")
+    S.write_scenes((("Campagne1_Bataille_3", bataille3), ("Campagne1_Bataille_5", bataille5)))
 
 
 if __name__ == "__main__":

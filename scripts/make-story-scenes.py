@@ -965,19 +965,26 @@ def bataille13(base):
                                   decors_debut, decors_fin] + presentation + [grid]}
 
 
-def main():
-    with open(os.path.join(SCENES, "Campagne1_Bataille_12.json")) as f:
-        base = json.load(f)
-    with open(os.path.join(SCENES, "Bataille_Test.json")) as f:
-        test_scene = json.load(f)
-    builds = (("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
-              ("Campagne1_Bataille_4", bataille4), ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)),
-              ("Campagne1_Bataille_9", bataille9), ("Campagne1_Bataille_10", bataille10),
-              ("Campagne1_Bataille_11", bataille11), ("Campagne1_Bataille_13", bataille13))
+def read_scene(name):
+    with open(os.path.join(SCENES, name + ".json")) as f:
+        return json.load(f)
+
+
+def write_scenes(builds):
+    """Writes each (name, build) scene, built on battle 12's kit."""
+    base = read_scene("Campagne1_Bataille_12")
     for name, build in builds:
         with open(os.path.join(SCENES, name + ".json"), "w") as f:
             json.dump(build(base), f, indent=1)
             f.write("\n")
+
+
+def main():
+    test_scene = read_scene("Bataille_Test")
+    write_scenes((("Campagne1_Bataille_1", bataille1), ("Campagne1_Bataille_2", bataille2),
+                  ("Campagne1_Bataille_4", bataille4), ("Campagne1_Bataille_8", lambda b: bataille8(b, test_scene)),
+                  ("Campagne1_Bataille_9", bataille9), ("Campagne1_Bataille_10", bataille10),
+                  ("Campagne1_Bataille_11", bataille11), ("Campagne1_Bataille_13", bataille13)))
 
 
 if __name__ == "__main__":
