@@ -9,10 +9,10 @@
 #include "campaign/HeroFixture.h"
 #include "foundation/Localisation.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "support/GameAssetLinks.h"
 #include "support/TestAssets.h"
 #include "units/PerkManager.h"
 #include "units/TemplateIds.h"
@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 
 // The game's assets with the hero's test battle under its own name and under the tutorial's.
 fs::path HeroAssets(const fs::path& dir) {
-    for (const auto& entry : fs::directory_iterator(engine::Paths::AssetDir()))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+    testing_support::LinkGameAssetsButScenes(dir);
     fs::create_directory(dir / "scenes");
     for (const char* name : {"HeroBattle", "Tutorial"})
         fs::create_symlink(testing_support::EngineTestData() / "battle" / "HeroBattle.json",

@@ -28,6 +28,7 @@
 #include "services/Norvane_SaisonLeaderboard.h"
 #include "text/TextSlots.h"
 #include "support/FileBytes.h"
+#include "support/GameAssetLinks.h"
 #include "support/ScopedUserData.h"
 #include "support/ScriptedReply.h"
 #include "support/ServiceFixture.h"
@@ -45,8 +46,7 @@ using service::LoggedRequest;
 class FixtureAssets {
   public:
     FixtureAssets() {
-        for (const auto& e : fs::directory_iterator(engine::Paths::AssetDir()))
-            if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir_.path() / e.path().filename());
+        testing_support::LinkGameAssetsButScenes(dir_.path());
         fs::create_directory_symlink(fs::path(NORVANE_TEST_DATA_DIR) / "season_board" / "scenes", dir_.path() / "scenes");
     }
     const fs::path& path() const { return dir_.path(); }
