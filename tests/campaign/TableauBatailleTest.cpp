@@ -23,13 +23,7 @@
 namespace campaign_test {
 namespace {
 
-service::ScriptedReply Reply(int status, std::string body, double delay = 0) {
-    service::ScriptedReply r;
-    r.status = status;
-    r.body = std::move(body);
-    r.delaySeconds = delay;
-    return r;
-}
+using testing_support::Reply;
 
 using B = UICampagne1_TableauBataille;
 const std::string kBoard = "Canvas/Tableau/";

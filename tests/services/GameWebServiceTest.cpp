@@ -26,10 +26,7 @@ struct Caller : engine::Component {};
 
 ScriptedReply R(int status, std::string body, double delay = 0, bool hang = false, bool reset = false,
                 std::vector<std::pair<std::string, std::string>> headers = {}) {
-    ScriptedReply r;
-    r.status = status;
-    r.body = std::move(body);
-    r.delaySeconds = delay;
+    ScriptedReply r = testing_support::Reply(status, std::move(body), delay);
     r.hang = hang;
     r.reset = reset;
     r.headers = std::move(headers);
