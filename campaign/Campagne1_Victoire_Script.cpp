@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "services/Norvane_GameServices.h"
 #include "services/SocialNetworks.h"
+#include "text/Placeholders.h"
 #include "text/TextSlots.h"
 #include "ui/widgets/UIsons.h"
 #include "units/AudioManager.h"
@@ -50,11 +51,6 @@ std::string Lu(const engine::Ref<engine::Text>& champ) {
 
 void Declenche(const engine::Ref<engine::Animator>& a, std::string_view trigger) {
     if (engine::Animator* animator = a.get()) animator->SetTrigger(trigger);
-}
-
-void Remplace(std::string& texte, std::string_view cle, const std::string& valeur) {
-    for (std::size_t at = texte.find(cle); at != std::string::npos; at = texte.find(cle, at + valeur.size()))
-        texte.replace(at, cle.size(), valeur);
 }
 
 }  // namespace
@@ -316,11 +312,10 @@ void V::ClickMoi() {
 
 std::string V::TextePartage() const {
     std::string texte = Localisation::Ltxt[TextSlots::kShareCampaignVictory];
-    Remplace(texte, "$param1", Lu(MonTexteBataille));
-    Remplace(texte, "$param2", Lu(MonTours));
-    Remplace(texte, "$param3", Lu(MonUnitesTuees));
-    Remplace(texte, "$param4", Lu(MonUnitesPerdues));
-    return texte;
+    texte = Remplacer(std::move(texte), "$param1", Lu(MonTexteBataille));
+    texte = Remplacer(std::move(texte), "$param2", Lu(MonTours));
+    texte = Remplacer(std::move(texte), "$param3", Lu(MonUnitesTuees));
+    return Remplacer(std::move(texte), "$param4", Lu(MonUnitesPerdues));
 }
 
 void V::ClickBoutonFacebook() {
