@@ -19,6 +19,13 @@ std::string CleBataille(int n, std::string_view suffix = {});
 int NumeroBatailleCampagne(std::string_view scene);
 // The story battle a scene name is (1 to 13), 0 for any other name.
 int NumeroBataille(std::string_view scene);
+// Story battle N is the hero's level 14 - N, and level L is story battle 14 - L.
+inline constexpr int NiveauDeBataille(int n) {
+    return kDerniereBatailleHistoire + 1 - n;
+}
+inline constexpr int BatailleDuNiveau(int niveau) {
+    return kDerniereBatailleHistoire + 1 - niveau;
+}
 inline bool EstBatailleBonus(int n) {
     return n >= kPremiereBatailleBonus && n <= kDerniereBatailleBonus;
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "services/Norvane_GameServices.h"
 #include "services/SocialNetworks.h"
+#include "text/Placeholders.h"
 #include "text/TextSlots.h"
 #include "ui/widgets/UIsons.h"
 #include "units/AudioManager.h"
@@ -52,18 +53,13 @@ void Declenche(const engine::Ref<engine::Animator>& a, std::string_view trigger)
     if (engine::Animator* animator = a.get()) animator->SetTrigger(trigger);
 }
 
-void Remplace(std::string& texte, std::string_view cle, const std::string& valeur) {
-    for (std::size_t at = texte.find(cle); at != std::string::npos; at = texte.find(cle, at + valeur.size()))
-        texte.replace(at, cle.size(), valeur);
-}
-
 }  // namespace
 
 int V::NumeroBataille(std::string_view Bataille) { return norvane::NumeroBataille(Bataille); }
 
 int V::GetNiveau(std::string_view Bataille) {
     const int n = NumeroBataille(Bataille);
-    return n > 0 ? kDerniereBataille + 1 - n : kDerniereBataille;
+    return n > 0 ? NiveauDeBataille(n) : kDerniereBatailleHistoire;
 }
 
 std::string V::GetNomBataille(std::string_view Bataille) {
@@ -122,7 +118,7 @@ void V::Start() {
 
 void V::Etoile() {
     // Stars belong to the story battles: a bonus battle, or a number that is no story battle, has none.
-    if (!histoire_ || MonNumBataille < 1 || MonNumBataille > kDerniereBataille) return;
+    if (!histoire_ || MonNumBataille < 1 || MonNumBataille > kDerniereBatailleHistoire) return;
     const std::string cle = CleBataille(MonNumBataille, "_Etoile");
     if (SolidPlayerPrefs::GetInt(cle, 0) != 0) {
         Montre(EtoileAllumee);
@@ -135,7 +131,7 @@ void V::Etoile() {
     SolidPlayerPrefs::SetInt(cle, 1);
     SolidPlayerPrefs::SetInt("Nouvelle_Etoile", 1);
     Norvane_GameServices::Unlock_Simple_Achievement(MonNumBataille);
-    for (int n = 1; n <= kDerniereBataille; ++n)
+    for (int n = 1; n <= kDerniereBatailleHistoire; ++n)
         if (SolidPlayerPrefs::GetInt(CleBataille(n, "_Etoile"), 0) != 1) return;
     Norvane_GameServices::Unlock_Simple_Achievement(kAchievementToutesEtoiles);
 }
@@ -183,7 +179,7 @@ void V::Niveau(int niveau) {
     if (engine::Image* bar = MesXP.get())
         if (auto* rect = bar->GetComponent<engine::RectTransform>())
             rect->sizeDelta =
-                engine::Vector2(MesXPcpc * static_cast<float>(niveau) / kDerniereBataille, kHauteurXP);
+                engine::Vector2(MesXPcpc * static_cast<float>(niveau) / kDerniereBatailleHistoire, kHauteurXP);
 }
 
 void V::Joue(const engine::AudioClipPtr& clip) {
@@ -209,12 +205,12 @@ engine::Routine V::Presentation() {
     if (nouvelle && MonDeblocage) {
         nouveauNiveau_ = MonDeblocage->ValidationBataille(MaBataille);
         // A level without a hero (no hero, or one without snapshot) would send the sheet to an empty one.
-        if (nouveauNiveau_ >= 1 && nouveauNiveau_ <= kDerniereBataille)
+        if (nouveauNiveau_ >= 1 && nouveauNiveau_ <= kDerniereBatailleHistoire)
             SolidPlayerPrefs::SetInt("NiveauPersonnageFiche", nouveauNiveau_);
         // At once: a map reopened before the end would otherwise skip the sheet with the point unpaid.
         SolidPlayerPrefs::Save();
     } else if (histoire_ && !nouvelle) {
-        SolidPlayerPrefs::SetInt("DerniereBatailleJoueeCampagne1", kDerniereBataille + 1 - nouveauNiveau_);
+        SolidPlayerPrefs::SetInt("DerniereBatailleJoueeCampagne1", BatailleDuNiveau(nouveauNiveau_));
         SolidPlayerPrefs::Save();
     }
     if (engine::Text* titre = MonTexteBataille.get()) titre->object()->SetActive(true);
@@ -258,14 +254,14 @@ engine::Routine V::Presentation() {
 
         Montre(EffetNiveau);
         Niveau(nouveauNiveau_);
-        const bool connu = nouveauNiveau_ >= 1 && nouveauNiveau_ <= kDerniereBataille;
+        const bool connu = nouveauNiveau_ >= 1 && nouveauNiveau_ <= kDerniereBatailleHistoire;
         if (!connu)
             engine::Log::Warning("Campagne1_Victoire_Script: no hero model for level " +
                                  std::to_string(nouveauNiveau_) + ", the model of level " +
                                  std::to_string(MonNiveauInitial) + " stays");
         const engine::Ref<engine::SceneObject> avant = Modele(MonNiveauInitial);
         const engine::Ref<engine::SceneObject> apres = connu ? Modele(nouveauNiveau_) : nullptr;
-        if (apres && apres != avant && MaBataille != CleBataille(kDerniereBataille, "")) {
+        if (apres && apres != avant && MaBataille != CleBataille(kDerniereBatailleHistoire, "")) {
             Montre(FumeePersonnage);
             co_await WaitSeconds{0.25f};
 
@@ -306,7 +302,7 @@ void V::Update() {
 }
 
 void V::ClickMoi() {
-    if (MaBataille == CleBataille(kDerniereBataille, ""))
+    if (MaBataille == CleBataille(kDerniereBatailleHistoire, ""))
         engine::SceneManager::LoadScene("Credits");
     else if (Nouvelle())
         engine::SceneManager::LoadScene("Personnage1");
@@ -316,11 +312,10 @@ void V::ClickMoi() {
 
 std::string V::TextePartage() const {
     std::string texte = Localisation::Ltxt[TextSlots::kShareCampaignVictory];
-    Remplace(texte, "$param1", Lu(MonTexteBataille));
-    Remplace(texte, "$param2", Lu(MonTours));
-    Remplace(texte, "$param3", Lu(MonUnitesTuees));
-    Remplace(texte, "$param4", Lu(MonUnitesPerdues));
-    return texte;
+    texte = Remplacer(std::move(texte), "$param1", Lu(MonTexteBataille));
+    texte = Remplacer(std::move(texte), "$param2", Lu(MonTours));
+    texte = Remplacer(std::move(texte), "$param3", Lu(MonUnitesTuees));
+    return Remplacer(std::move(texte), "$param4", Lu(MonUnitesPerdues));
 }
 
 void V::ClickBoutonFacebook() {

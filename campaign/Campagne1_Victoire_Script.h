@@ -79,7 +79,6 @@ class Campagne1_Victoire_Script : public engine::Component {
     engine::Ref<engine::SceneObject> EtoileAllumee;
     engine::Ref<engine::SceneObject> ParticulesEtoileAllumee;
 
-    static constexpr int kDerniereBataille = 13;
     static constexpr float kSecousse = 0.5f;
     // Longer than any battle; a stored time beyond it is taken as damaged.
     static constexpr float kDureeMax = 24.0f * 3600.0f;

@@ -9,21 +9,15 @@
 
 namespace norvane {
 
-namespace {
-
-constexpr int kDerniereBataille = kDerniereBatailleHistoire;
-
-}  // namespace
-
 int Deblocage::ValidationBataille(std::string_view Bataille) {
     Gestion_Personnage* hero = MaGestion_Personnage.get();
     const int n = NumeroBataille(Bataille);
     if (n > 0) {
         SolidPlayerPrefs::SetInt("Campagne1", n + 1);
         SolidPlayerPrefs::SetInt("DerniereBatailleJoueeCampagne1", n);
-        // Battle N belongs to level 14 - N: only its first victory takes the hero down.
-        const int niveau = Gestion_Personnage::kPremierNiveau + 1 - n;
-        if (hero && n < kDerniereBataille && hero->Get_NiveauPersonnage() == niveau) {
+        // Only the battle's first victory takes the hero down from its level.
+        const int niveau = NiveauDeBataille(n);
+        if (hero && n < kDerniereBatailleHistoire && hero->Get_NiveauPersonnage() == niveau) {
             hero->Set_NiveauPersonnage(niveau - 1);
             SolidPlayerPrefs::SetInt(hero->CleMeilleurNiveau(), niveau - 1);
             ChangementsHistoire(*hero, n);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/flow/Support_Scenes.h"
+#include "campaign/BatailleCampagne.h"
 #include "campaign/COUNTER_script.h"
 #include "campaign/Gestion_Personnage.h"
 #include "campaign/Personnage1Menu_ChangeCarac.h"
@@ -37,7 +38,6 @@ constexpr engine::Ref<C> F::*kVerrouilles[] = {
     &F::BoutonNbrCAtt_Plus, &F::BoutonNbrCAtt_Moins, &F::BoutonRegen_Plus,  &F::BoutonRegen_Moins,
 };
 
-constexpr int kBatailles = 13;
 constexpr float kDelaiCompteur = 1.0f;
 constexpr int kPointsParVitalite = 5;
 
@@ -83,7 +83,7 @@ void F::Affiche_Personnage() {
     if (!hero) return;
     const int niveau = hero->Get_NiveauPersonnage();
     if (COUNTER_script* counter = MonCOUNTER_script.get())
-        StartRoutine(counter->EventFlouCompteur(kDelaiCompteur, kBatailles + 1 - niveau));
+        StartRoutine(counter->EventFlouCompteur(kDelaiCompteur, BatailleDuNiveau(niveau)));
     Montre(ImageMonture, hero->Get_MVT_Bonus() != 0);
     Montre(ImageEpee, niveau >= 6 && niveau <= 8);
     const float armure = hero->Get_Armure_Bonus();
@@ -111,7 +111,8 @@ void F::AfficheTextes(Gestion_Personnage& hero) {
     Ecrit(Champs_Niveau, std::to_string(niveau));
     if (engine::Image* bar = MesXP.get())
         if (auto* rect = bar->GetComponent<engine::RectTransform>())
-            rect->sizeDelta = engine::Vector2(kLargeurXP * static_cast<float>(niveau) / kBatailles, kHauteurXP);
+            rect->sizeDelta = engine::Vector2(
+                kLargeurXP * static_cast<float>(niveau) / kDerniereBatailleHistoire, kHauteurXP);
     Ecrit(Champs_Force, NumberFormat::FormatShortest(hero.Get_Personnage_damage()));
     Ecrit(Champs_Pts_Vie, NumberFormat::FormatShortest(hero.Get_defaultHPPersonnage()));
     Ecrit(Champs_Bonus_Pts_Vie, std::to_string(hero.Get_HPPersonnage_Bonus()));

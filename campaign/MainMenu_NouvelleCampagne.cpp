@@ -2,6 +2,7 @@
 
 #include "campaign/BatailleCampagne.h"
 #include "campaign/Gestion_Personnage.h"
+#include "foundation/Initialisation.h"
 #include "foundation/Localisation.h"
 #include "foundation/ScenesDuJeu.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -62,15 +63,8 @@ void MainMenu_NouvelleCampagne::LancementNouvelleCampagne() {
     SolidPlayerPrefs::SetInt("DerniereBatailleJoueeCampagne1", 0);
     for (int n = kPremiereBatailleHistoire; n <= kDerniereBatailleHistoire; ++n)
         SolidPlayerPrefs::SetInt(CleBataille(n, "_Etoile"), 0);
-    for (const int premiere : {kPremiereBatailleHistoire, kPremiereBatailleBonus}) {
-        const int derniere = premiere + kDerniereBatailleHistoire - 1;
-        for (int n = premiere; n <= derniere; ++n)
-            SolidPlayerPrefs::SetInt(CleBataille(n, "_unitesTuees"), kTueesInitial);
-        for (int n = premiere; n <= derniere; ++n)
-            SolidPlayerPrefs::SetInt(CleBataille(n, "_unitesPerdues"), kPerduesInitial);
-        for (int n = premiere; n <= derniere; ++n)
-            SolidPlayerPrefs::SetInt(CleBataille(n, "_tours"), kToursInitial);
-    }
+    EcrireRecordsBatailles(kPremiereBatailleHistoire);
+    EcrireRecordsBatailles(kPremiereBatailleBonus);
     SolidPlayerPrefs::Save();
     // The introduction leads to the map; while it is not yet a scene of the game the map opens at once.
     engine::SceneManager::LoadScene(SceneDuJeu(kIntroduction) ? kIntroduction : kCarte);

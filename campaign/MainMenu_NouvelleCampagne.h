@@ -16,9 +16,6 @@ class MainMenu_NouvelleCampagne : public engine::Component {
   public:
     static constexpr const char* kIntroduction = "Campagne1_Cinematique";
     static constexpr const char* kCarte = "Campagne1";
-    static constexpr int kTueesInitial = 0;
-    static constexpr int kPerduesInitial = 30;
-    static constexpr int kToursInitial = 50;
 
     engine::Ref<ModalPanel> modalPanel;
     std::function<void()> myYesAction;

@@ -119,7 +119,7 @@ void B::AfficheBataille(int NumBataille) {
 
     const bool histoire = n <= kDerniereBatailleHistoire;
     if (histoire) {
-        const int niveau = kDerniereBatailleHistoire + 1 - n;
+        const int niveau = NiveauDeBataille(n);
         if (engine::Image* portrait = MonCendor.get()) {
             portrait->object()->SetActive(true);
             const engine::Camera* cam = engine::Camera::main();

@@ -11,6 +11,8 @@ namespace {
 // Star objective of story battle N at index N - 1: a turn limit, 0 = lose no unit.
 constexpr int kObjectifsEtoile[13] = {0, 13, 12, 0, 9, 12, 0, 0, 9, 25, 0, 11, 0};
 
+}  // namespace
+
 void EcrireRecordsBatailles(int premiere) {
     const std::string prefixe = "Campagne1_Bataille_";
     for (int n = premiere; n < premiere + 13; ++n)
@@ -20,8 +22,6 @@ void EcrireRecordsBatailles(int premiere) {
     for (int n = premiere; n < premiere + 13; ++n)
         SolidPlayerPrefs::SetInt(prefixe + std::to_string(n) + "_tours", kRecordToursInitial);
 }
-
-}  // namespace
 
 std::string_view Initialisation::LangueDuSysteme(engine::SystemLanguage language) {
     using engine::SystemLanguage;

@@ -13,6 +13,8 @@ namespace norvane {
 inline constexpr int kRecordTueesInitial = 0;
 inline constexpr int kRecordPerduesInitial = 30;
 inline constexpr int kRecordToursInitial = 50;
+// Those records of the 13 battles from `premiere` on (1 for the story battles, 101 for the bonus ones).
+void EcrireRecordsBatailles(int premiere);
 
 class Initialisation : public engine::Component {
   public:
