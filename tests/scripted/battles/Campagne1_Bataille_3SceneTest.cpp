@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -26,11 +25,6 @@
 namespace story_test {
 namespace {
 
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
-
 // The template number of the reinforcements' orcs.
 constexpr int kOrcMarteau = 40;
 
@@ -38,7 +32,6 @@ class Bataille3Test : public StoryBattleTest<Campagne1_Bataille_3_script> {
   protected:
     Bataille3Test() : StoryBattleTest("Campagne1_Bataille_3") {}
 
-    Tile* At(int x, int y) const { return sb_->TileAt(x, y); }
     // A unit of `faction` put on `tile`, whose move (or teleport) ends there.
     Unit* EndOn(int faction, Tile* tile, bool teleport = false) {
         Unit* u = nullptr;

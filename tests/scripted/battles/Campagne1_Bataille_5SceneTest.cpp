@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -24,11 +23,6 @@
 
 namespace story_test {
 namespace {
-
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
 
 class Bataille5Test : public StoryBattleTest<Campagne1_Bataille_5_script> {
   protected:
