@@ -458,6 +458,7 @@ TEST_F(Bataille3Test, AHeroKilledDuringTheFloodLosesNothing) {
 }
 
 TEST(Bataille3AiBoth, TheFloodAndItsLineComeOnceBeforeTheVictoryAndTheEndIsLogged) {
+    int victories = 0;
     for (const char* seed : {"7", "11"}) {
         testing_support::TempDir dir;
         ASSERT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", seed, "--scene",
@@ -468,6 +469,7 @@ TEST(Bataille3AiBoth, TheFloodAndItsLineComeOnceBeforeTheVictoryAndTheEndIsLogge
         ASSERT_NE(winner, std::string::npos) << seed;
         EXPECT_NE(log.find("OnGameOver", winner), std::string::npos) << seed;
         if (log.compare(winner, 9, "Winner: 0") != 0) continue;
+        ++victories;
         for (const char* line : {"EvenementInnondation", "LancementStoryTelling\n"}) {
             const std::size_t at = log.find(line);
             ASSERT_NE(at, std::string::npos) << seed << " " << line;
@@ -476,6 +478,7 @@ TEST(Bataille3AiBoth, TheFloodAndItsLineComeOnceBeforeTheVictoryAndTheEndIsLogge
         }
         EXPECT_NE(log.find("Dialogue: 827"), std::string::npos) << seed;
     }
+    EXPECT_GE(victories, 1);
 }
 
 class Bataille3MissingDataTest : public BothSides, public Bataille3Test {};
