@@ -41,9 +41,7 @@ inline std::filesystem::path LinkAssets(const std::filesystem::path& dir,
                                         const std::vector<std::string>& standIns) {
     namespace fs = std::filesystem;
     const fs::path game = engine::Paths::AssetDir();
-    for (const auto& entry : fs::directory_iterator(game))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
-    fs::create_directory(dir / "scenes");
+    testing_support::LinkAssetsButScenes(dir, game);
     for (const auto& entry : fs::directory_iterator(game / "scenes"))
         if (!replaced.contains(entry.path().stem().string()))
             fs::create_symlink(entry.path(), dir / "scenes" / entry.path().filename());

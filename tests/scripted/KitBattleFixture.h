@@ -10,7 +10,6 @@
 #include "battle/flow/BattleFixture.h"
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
-#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "scripted/SupportBatailles.h"
@@ -26,11 +25,7 @@ using namespace norvane;
 // The game's asset folder with the kit battle under the given scene names.
 inline std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
-    const fs::path game = engine::Paths::AssetDir();
-    for (const auto& entry : fs::directory_iterator(game))
-        if (entry.path().filename() != "scenes")
-            fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
-    fs::create_directory(dir / "scenes");
+    testing_support::LinkAssetsButScenes(dir);
     const fs::path scene = testing_support::EngineTestData() / "battle" / "KitBattle.json";
     for (const char* name : {"KitBattle", "KitBattle_7"})
         fs::create_symlink(scene, dir / "scenes" / (std::string(name) + ".json"));

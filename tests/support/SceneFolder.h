@@ -18,11 +18,7 @@ class ScopedSceneFolder {
     ScopedSceneFolder(const std::vector<std::string>& absent, const std::vector<std::string>& present) {
         namespace fs = std::filesystem;
         const fs::path data = NORVANE_ASSET_DIR;
-        for (const fs::directory_entry& e : fs::directory_iterator(data))
-            if (e.path().filename() != "scenes")
-                fs::create_directory_symlink(e.path(), dir_.path() / e.path().filename());
-        const fs::path scenes = dir_.path() / "scenes";
-        fs::create_directory(scenes);
+        const fs::path scenes = LinkAssetsButScenes(dir_.path(), data);
         for (const fs::directory_entry& e : fs::directory_iterator(data / "scenes")) {
             const std::string name = e.path().stem().string();
             bool gone = false;

@@ -1,4 +1,4 @@
-// A scripted reply of the reference service for one path: a status, a body and the delay before it answers.
+// A scripted reply of the reference service: a status, a body and the delay before it answers.
 #pragma once
 
 #include <string>
@@ -7,13 +7,18 @@
 
 namespace testing_support {
 
-inline void ScriptReply(norvane::service::TestHooks& hooks, const std::string& path, int status, std::string body,
-                        double delaySeconds = 0) {
+inline norvane::service::ScriptedReply Reply(int status, std::string body, double delaySeconds = 0) {
     norvane::service::ScriptedReply r;
     r.status = status;
     r.body = std::move(body);
     r.delaySeconds = delaySeconds;
-    hooks.Script(path, r);
+    return r;
+}
+
+// The reply for one path.
+inline void ScriptReply(norvane::service::TestHooks& hooks, const std::string& path, int status, std::string body,
+                        double delaySeconds = 0) {
+    hooks.Script(path, Reply(status, std::move(body), delaySeconds));
 }
 
 }  // namespace testing_support

@@ -6,18 +6,10 @@
 
 #include "server/ReferenceService.h"
 #include "services/OnlineSettings.h"
+#include "support/ScriptedReply.h"
 #include "support/TestAssets.h"
 
 namespace testing_support {
-
-// A scripted reply of the service: a status, a body, and the delay before it answers.
-inline norvane::service::ScriptedReply Reply(int status, std::string body, double delaySeconds = 0) {
-    norvane::service::ScriptedReply r;
-    r.status = status;
-    r.body = std::move(body);
-    r.delaySeconds = delaySeconds;
-    return r;
-}
 
 class ServiceFixture {
   public:

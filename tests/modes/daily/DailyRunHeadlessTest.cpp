@@ -53,16 +53,11 @@ TEST_F(DailyRunHeadlessTest, TheRecordsBattlefieldIsTheSameForEverySeedAndAHeldL
     const std::string first = Play(8080, 7, "BatailleDailyrun_3");
     const std::string line = Battlefield(first);
     EXPECT_EQ(line.rfind("Battlefield BatailleDailyrun_3 id 8080 obstacles ", 0), 0u) << line;
-    EXPECT_NE(first.find("Winner: "), std::string::npos);
-    if (first.find("Winner: 0") != std::string::npos) {
-        EXPECT_NE(first.find("Analytics event: Dailyrun_Victoire"), std::string::npos);
-        EXPECT_GT(best_, 0);
-        EXPECT_EQ(season_, best_);
-        EXPECT_EQ(crowns_, 2);
-    } else {
-        EXPECT_EQ(best_, -1) << "a defeat stores no score";
-        EXPECT_EQ(crowns_, -1);
-    }
+    EXPECT_NE(first.find("Winner: 0"), std::string::npos) << "the line is held";
+    EXPECT_NE(first.find("Analytics event: Dailyrun_Victoire"), std::string::npos);
+    EXPECT_GT(best_, 0);
+    EXPECT_EQ(season_, best_);
+    EXPECT_EQ(crowns_, 2);
 
     const std::string other = Play(8080, 11, "BatailleDailyrun_3");
     EXPECT_EQ(Battlefield(other), line);

@@ -25,6 +25,8 @@ std::string Play(const std::filesystem::path& dir, std::vector<std::string> args
 }
 
 TEST(SkirmishJourneyRunTest, TheFirstBattleOfAClassicSeriesOfThreeEitherAdvancesOrClosesTheSeries) {
+    // The seeds play both ends.
+    bool advanced = false, closed = false;
     for (const char* seed : {"5", "7"}) {
         SCOPED_TRACE(seed);
         testing_support::TempDir dir;
@@ -37,6 +39,7 @@ TEST(SkirmishJourneyRunTest, TheFirstBattleOfAClassicSeriesOfThreeEitherAdvances
                                   "Winner: ", "Clicked Continuer"}))
             << log;
         const bool won = log.find("Winner: 0") != std::string::npos;
+        (won ? advanced : closed) = true;
         testing_support::ScopedUserData user(dir.path());
         if (won) {
             // Easy, as clicked: the base name's first digit is 1.
@@ -52,6 +55,8 @@ TEST(SkirmishJourneyRunTest, TheFirstBattleOfAClassicSeriesOfThreeEitherAdvances
             EXPECT_TRUE(InOrder(log, {"Winner: 1", "Clicked Continuer", "Scene 'MainMenu' loaded"})) << log;
         }
     }
+    EXPECT_TRUE(advanced);
+    EXPECT_TRUE(closed);
 }
 
 TEST(SkirmishJourneyRunTest, ADefenceBattleEndsAsAResultWrittenBeforeTheVictoryScreen) {

@@ -39,6 +39,7 @@
 #include "support/EventProbe.h"
 #include "support/ScopedUserData.h"
 #include "support/ServiceFixture.h"
+#include "support/UiScene.h"
 #include "ui/UnitOverlay.h"
 #include "ui/panels/UIGameOver.h"
 #include "ui/panels/UIUnitDeployment.h"
@@ -90,15 +91,8 @@ class Bataille12SceneTest : public ::testing::Test {
         for (int i = 0; i < static_cast<int>(limit * 100.0) && !done(); ++i) engine_.Step(0.01);
         return done();
     }
-    engine::SceneObject* Obj(const std::string& path) const {
-        engine::SceneObject* root = engine::SceneObject::Find("Vyrn_HexGrid");
-        engine::Transform* t = root ? root->transform().Find(path.substr(path.find('/') + 1)) : nullptr;
-        return t ? &t->object() : nullptr;
-    }
-    bool Shown(const std::string& path) const {
-        engine::SceneObject* o = Obj(path);
-        return o && o->activeInHierarchy();
-    }
+    engine::SceneObject* Obj(const std::string& path) const { return testing_support::FindUnderGrid(path); }
+    bool Shown(const std::string& path) const { return testing_support::ShownUnderGrid(path); }
     bool Click(const std::string& path) { return UiTest::ClickPath(engine_, path); }
     // A finger on a visible part of the tile: its middle, or beside it where an overlay's icon covers
     // the middle, as a player would. The tile must be in view.

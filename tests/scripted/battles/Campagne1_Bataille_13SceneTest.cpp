@@ -469,6 +469,7 @@ TEST_F(Bataille13Test, MissingSceneDataIsNamedAndTheRaisingStillGivesTheGateBack
 
 TEST(Bataille13AiBoth, ThreeSeedsEndWithTheBossesFallBeforeAnyVictory) {
     bool azuk = false, skeleton = false;
+    int victories = 0;
     for (const char* seed : {"1", "2", "3"}) {
         SCOPED_TRACE(seed);
         testing_support::TempDir dir;
@@ -483,6 +484,7 @@ TEST(Bataille13AiBoth, ThreeSeedsEndWithTheBossesFallBeforeAnyVictory) {
         azuk = azuk || log.find("Azuk Junior") != std::string::npos;
         skeleton = skeleton || log.find("Orc Skeleton of faction 1") != std::string::npos;
         if (log.compare(winner, 9, "Winner: 0") == 0) {
+            ++victories;
             const std::size_t fell = log.find("Fallen: Azuk Junior");
             ASSERT_NE(fell, std::string::npos);
             const std::size_t last = log.find("Dialogue: 765", fell);
@@ -493,6 +495,7 @@ TEST(Bataille13AiBoth, ThreeSeedsEndWithTheBossesFallBeforeAnyVictory) {
     }
     EXPECT_TRUE(azuk);
     EXPECT_TRUE(skeleton);
+    EXPECT_GE(victories, 1);
 }
 
 }  // namespace

@@ -61,10 +61,13 @@ TEST_F(Bataille2Test, TheScoutSleepsFromTheFirstFrameAndThroughTurnsUntilWoken) 
     EXPECT_NE(Scout()->sommeilEffet, nullptr);
     EXPECT_FALSE(script_->MonEclaireurReveille);
     // The database keeps its own values for casts.
+    int sleeps = 0;
     for (const UnitAbility& a : UnitAbilityDB::LoadClone())
         if (a.prefabID == TemplateIds::kSleepAbility) {
+            ++sleeps;
             EXPECT_LT(a.duration, 10);
         }
+    EXPECT_GE(sleeps, 1);
 }
 
 TEST_F(Bataille2Test, ABombsBlastBreaksTheCrateBesideItAndItsExplosionShowsOnce) {

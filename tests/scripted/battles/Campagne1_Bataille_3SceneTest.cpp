@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -26,11 +25,6 @@
 namespace story_test {
 namespace {
 
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
-
 // The template number of the reinforcements' orcs.
 constexpr int kOrcMarteau = 40;
 
@@ -38,7 +32,6 @@ class Bataille3Test : public StoryBattleTest<Campagne1_Bataille_3_script> {
   protected:
     Bataille3Test() : StoryBattleTest("Campagne1_Bataille_3") {}
 
-    Tile* At(int x, int y) const { return sb_->TileAt(x, y); }
     // A unit of `faction` put on `tile`, whose move (or teleport) ends there.
     Unit* EndOn(int faction, Tile* tile, bool teleport = false) {
         Unit* u = nullptr;
@@ -465,6 +458,7 @@ TEST_F(Bataille3Test, AHeroKilledDuringTheFloodLosesNothing) {
 }
 
 TEST(Bataille3AiBoth, TheFloodAndItsLineComeOnceBeforeTheVictoryAndTheEndIsLogged) {
+    int victories = 0;
     for (const char* seed : {"7", "11"}) {
         testing_support::TempDir dir;
         ASSERT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", seed, "--scene",
@@ -475,6 +469,7 @@ TEST(Bataille3AiBoth, TheFloodAndItsLineComeOnceBeforeTheVictoryAndTheEndIsLogge
         ASSERT_NE(winner, std::string::npos) << seed;
         EXPECT_NE(log.find("OnGameOver", winner), std::string::npos) << seed;
         if (log.compare(winner, 9, "Winner: 0") != 0) continue;
+        ++victories;
         for (const char* line : {"EvenementInnondation", "LancementStoryTelling\n"}) {
             const std::size_t at = log.find(line);
             ASSERT_NE(at, std::string::npos) << seed << " " << line;
@@ -483,6 +478,7 @@ TEST(Bataille3AiBoth, TheFloodAndItsLineComeOnceBeforeTheVictoryAndTheEndIsLogge
         }
         EXPECT_NE(log.find("Dialogue: 827"), std::string::npos) << seed;
     }
+    EXPECT_GE(victories, 1);
 }
 
 class Bataille3MissingDataTest : public BothSides, public Bataille3Test {};

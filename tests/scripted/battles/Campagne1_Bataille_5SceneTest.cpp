@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/AIManager.h"
 #include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "foundation/SolidPlayerPrefs.h"
@@ -24,11 +23,6 @@
 
 namespace story_test {
 namespace {
-
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
 
 class Bataille5Test : public StoryBattleTest<Campagne1_Bataille_5_script> {
   protected:
@@ -314,6 +308,7 @@ TEST_F(Bataille5Test, TheGodKeyDoesNothingBeforeTheGodAndThePlayersSideWipedOutL
 }
 
 TEST(Bataille5AiBoth, ThePriestFallsFirstAndAWonBattleEndsWithTheGodBeforeTheClosingLines) {
+    int victories = 0;
     for (const char* seed : {"7", "11"}) {
         testing_support::TempDir dir;
         ASSERT_EQ(testing_support::RunGame({"--headless", "--ai-both", "--seed", seed, "--scene",
@@ -327,12 +322,14 @@ TEST(Bataille5AiBoth, ThePriestFallsFirstAndAWonBattleEndsWithTheGodBeforeTheClo
         EXPECT_EQ(log.compare(first, priest.size(), priest), 0) << seed;
         EXPECT_LT(first, log.find("of faction 0 to")) << seed << ": before any move of the player's side";
         if (log.compare(winner, 9, "Winner: 0") != 0) continue;
+        ++victories;
         const std::size_t god = log.find("Fallen: Ancient God of faction 1");
         ASSERT_NE(god, std::string::npos) << seed;
         EXPECT_LT(god, log.find("Dialogue: 840")) << seed;
         EXPECT_LT(log.find("Dialogue: 840"), log.find("Dialogue: 841")) << seed;
         EXPECT_LT(log.find("Dialogue: 841"), winner) << seed;
     }
+    EXPECT_GE(victories, 1);
 }
 
 class Bataille5MissingDataTest : public BothSides, public Bataille5Test {

@@ -40,7 +40,6 @@ class Bataille9Test : public StoryBattleTest<Campagne1_Bataille_9_script> {
         ReadLines(6, 9);
         ASSERT_TRUE(PlayerTurnOpen(10));
     }
-    Tile* At(int x, int y) { return sb_->TileAt(x, y); }
 };
 
 TEST_F(Bataille9Test, TheOpeningHoldsTheGateUntilLineFiveAndTheGatesClipFiresItsEvents) {

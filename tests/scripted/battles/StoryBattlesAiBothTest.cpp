@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/AIManager.h"
 #include "platform/Log.h"
 #include "scripted/battles/Campagne1_Bataille_11_script.h"
 #include "scripted/battles/Campagne1_Bataille_1_script.h"
@@ -104,27 +103,6 @@ TEST(StoryBattlesAiBoth, BattleElevenOutlastsItsPlacedEnemiesAndItsLeftBehindLin
     EXPECT_GE(longer, 1);
 }
 
-struct ErrorLog {
-    ErrorLog() {
-        sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view l) {
-            if (level == engine::LogLevel::Error) lines.emplace_back(l);
-        });
-    }
-    ~ErrorLog() { engine::Log::RemoveSink(sink); }
-    bool Has(const std::string& s) const {
-        for (const std::string& l : lines)
-            if (l.find(s) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-    int sink;
-};
-
-struct BothSides {
-    BothSides() { AIManager::playsEverySide = true; }
-    ~BothSides() { AIManager::playsEverySide = false; }
-};
-
 class MissingDataTest : public BothSides, public StoryBattleTest<Campagne1_Bataille_1_script> {
   protected:
     MissingDataTest() : StoryBattleTest("Campagne1_Bataille_1") {}
@@ -147,7 +125,7 @@ TEST_F(MissingDataTest, AMissingHeroAndDialogueLineAreNamedAndTheBattleStillEnds
 class MissingBridgeDataTest : public BothSides, public StoryBattleTest<Campagne1_Bataille_11_script> {
   protected:
     MissingBridgeDataTest() : StoryBattleTest("Campagne1_Bataille_11") {}
-    ErrorLog errors_;
+    testing_support::LogLines errors_{engine::LogLevel::Error};
 };
 
 TEST_F(MissingBridgeDataTest, NoWaveTilesAndTooFewMarkersAreNamedAndTheBattleStillEnds) {
@@ -164,7 +142,7 @@ TEST_F(MissingBridgeDataTest, NoWaveTilesAndTooFewMarkersAreNamedAndTheBattleSti
 class MissingPrisonDataTest : public BothSides, public StoryBattleTest<Campagne1_Bataille_4_script> {
   protected:
     MissingPrisonDataTest() : StoryBattleTest("Campagne1_Bataille_4") {}
-    ErrorLog errors_;
+    testing_support::LogLines errors_{engine::LogLevel::Error};
 };
 
 TEST_F(MissingPrisonDataTest, MissingTemplatesAndSceneryAreNamedAndTheBattleStillEnds) {

@@ -17,7 +17,6 @@
 #include "platform/Engine.h"
 #include "platform/InputFeed.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -34,11 +33,7 @@ using nlohmann::json;
 
 // The game's assets with a scenes folder of the test's own: "Suite" and "MainMenu" are empty scenes.
 std::filesystem::path LinkAssets(const std::filesystem::path& dir) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(engine::Paths::AssetDir()))
-        if (entry.path().filename() != "scenes")
-            fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
-    fs::create_directory(dir / "scenes");
+    testing_support::LinkAssetsButScenes(dir);
     for (const char* name : {"Suite", "MainMenu", "Tutorial"})
         std::ofstream(dir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
     return dir;
