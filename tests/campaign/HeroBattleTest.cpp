@@ -12,7 +12,6 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
-#include "support/GameAssetLinks.h"
 #include "support/TestAssets.h"
 #include "units/PerkManager.h"
 #include "units/TemplateIds.h"
@@ -25,7 +24,7 @@ namespace fs = std::filesystem;
 
 // The game's assets with the hero's test battle under its own name and under the tutorial's.
 fs::path HeroAssets(const fs::path& dir) {
-    testing_support::LinkGameAssetsButScenes(dir);
+    testing_support::LinkAssetsWithoutScenes(dir);
     fs::create_directory(dir / "scenes");
     for (const char* name : {"HeroBattle", "Tutorial"})
         fs::create_symlink(testing_support::EngineTestData() / "battle" / "HeroBattle.json",

@@ -28,7 +28,6 @@
 #include "services/Norvane_SaisonLeaderboard.h"
 #include "text/TextSlots.h"
 #include "support/FileBytes.h"
-#include "support/GameAssetLinks.h"
 #include "support/ScopedUserData.h"
 #include "support/ScriptedReply.h"
 #include "support/ServiceFixture.h"
@@ -46,7 +45,7 @@ using service::LoggedRequest;
 class FixtureAssets {
   public:
     FixtureAssets() {
-        testing_support::LinkGameAssetsButScenes(dir_.path());
+        testing_support::LinkAssetsWithoutScenes(dir_.path());
         fs::create_directory_symlink(fs::path(NORVANE_TEST_DATA_DIR) / "season_board" / "scenes", dir_.path() / "scenes");
     }
     const fs::path& path() const { return dir_.path(); }

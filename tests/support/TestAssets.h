@@ -12,14 +12,19 @@ namespace testing_support {
 
 inline std::filesystem::path EngineTestData() { return NORVANE_TEST_DATA_DIR; }
 
-// Links every entry of the asset folder `from` into `dir` but its scenes, and gives `dir` an empty scenes
-// folder of its own, which it returns: the test chooses the scenes.
-inline std::filesystem::path LinkAssetsButScenes(const std::filesystem::path& dir,
-                                                 const std::filesystem::path& from = engine::Paths::AssetDir()) {
+// Links every entry of the asset folder `from` into `dir` but its scenes, which the test lays out.
+inline void LinkAssetsWithoutScenes(const std::filesystem::path& dir,
+                                    const std::filesystem::path& from = engine::Paths::AssetDir()) {
     namespace fs = std::filesystem;
     for (const fs::directory_entry& e : fs::directory_iterator(from))
         if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
-    fs::create_directory(dir / "scenes");
+}
+
+// The same, and gives `dir` an empty scenes folder of its own, which it returns: the test chooses the scenes.
+inline std::filesystem::path LinkAssetsButScenes(const std::filesystem::path& dir,
+                                                 const std::filesystem::path& from = engine::Paths::AssetDir()) {
+    LinkAssetsWithoutScenes(dir, from);
+    std::filesystem::create_directory(dir / "scenes");
     return dir / "scenes";
 }
 

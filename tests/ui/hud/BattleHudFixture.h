@@ -15,7 +15,6 @@
 #include "platform/Assets.h"
 #include "platform/Paths.h"
 #include "platform/ui/UiTest.h"
-#include "support/GameAssetLinks.h"
 #include "support/ScopedUserData.h"
 #include "support/TestAssets.h"
 #include "units/AbilityManagerFaction.h"
@@ -57,7 +56,7 @@ class ScopedSceneCopy {
         namespace fs = std::filesystem;
         const fs::path data = engine::Paths::AssetDir();
         fs::create_directories(dir_.path() / "scenes");
-        testing_support::LinkGameAssetsButScenes(dir_.path());
+        testing_support::LinkAssetsWithoutScenes(dir_.path());
         // The copy stands in for a game scene of the same name.
         for (const fs::directory_entry& e : fs::directory_iterator(data / "scenes"))
             if (e.path().stem() != name) fs::create_symlink(e.path(), dir_.path() / "scenes" / e.path().filename());
