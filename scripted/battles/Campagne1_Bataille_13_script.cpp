@@ -17,6 +17,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "services/Norvane_GameServices.h"
 #include "ui/UnitOverlay.h"
 #include "units/AbilityManagerUnit.h"
@@ -91,10 +92,6 @@ void Campagne1_Bataille_13_script::VerifierScene() {
     Verifier(TilePretresseFin != nullptr, "TilePretresseFin");
     Verifier(MonMaskNoir != nullptr, "MonMaskNoir");
     Verifier(engine::SceneObject::Find("Main Camera") != nullptr, "the \"Main Camera\" object");
-}
-
-void Campagne1_Bataille_13_script::Montrer(engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
 }
 
 void Campagne1_Bataille_13_script::CameraVers(const engine::Vector3& position, float duree) {
@@ -319,15 +316,8 @@ void Campagne1_Bataille_13_script::OnSpawnNewUnit(Unit* unit) {
 engine::Routine Campagne1_Bataille_13_script::EvenementFIN(GateHold hold) {
     CameraControl::CameraOccupe = true;
     CameraVers(posBoss_, 0.5f);
-    if (SupportBatailles* s = support.get()) {
-        if (SonFin) s->FadeTo(SonFin);
-        s->MusiqueLoop(false);
-    }
-    Montrer(MonShake, true);
-    if (engine::SceneObject* explo = MonBossExplo.get()) {
-        explo->transform().SetPosition(posBoss_);
-        explo->SetActive(true);
-    }
+    MusiqueDeFin(support.get(), SonFin);
+    ExplosionDuBoss(MonShake, MonBossExplo, posBoss_);
     co_await engine::WaitSeconds{5.0f};
     if (Unit* c = Cendor.get()) CameraVers(c->transform().position(), 1.0f);
     co_await engine::WaitSeconds{1.0f};

@@ -12,6 +12,7 @@
 #include "platform/TweenPath.h"
 #include "platform/ui/Text.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "scripted/toolbox/DepartPath.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
@@ -25,10 +26,6 @@ namespace {
 
 void Action(const engine::Ref<engine::Animator>& anim) {
     if (engine::Animator* a = anim.get()) a->SetTrigger("Action");
-}
-
-void Montrer(const engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
 }
 
 engine::Ref<engine::Animator> AnimateurDe(const engine::Ref<engine::SceneObject>& objet) {

@@ -254,10 +254,7 @@ engine::Routine Campagne1_Bataille_5_script::EventBorne(bool droite) {
 engine::Routine Campagne1_Bataille_5_script::MortBoss(GateHold hold) {
     CameraSur(posBoss_, 1.0f);
     co_await engine::WaitSeconds{2.0f};
-    if (SupportBatailles* s = support.get()) {
-        if (SonFin) s->FadeTo(SonFin);
-        s->MusiqueLoop(false);
-    }
+    MusiqueDeFin(support.get(), SonFin);
     co_await engine::WaitSeconds{5.0f};
     if (Unit* p = Pretresse.get()) CameraSur(p->transform().position(), 1.0f);
     co_await engine::WaitSeconds{1.5f};

@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "scripted/tutorial/TutorialAutopilot.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr int kSoin = 6;
 constexpr int kRetourTemps = 4;
-
-void Montrer(const engine::Ref<engine::SceneObject>& obj, bool on) {
-    if (engine::SceneObject* o = obj.get()) o->SetActive(on);
-}
 
 bool Libre(const Tile* t) { return t && !t->unit && t->walkable; }
 
