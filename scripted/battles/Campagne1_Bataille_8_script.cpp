@@ -37,10 +37,6 @@ const char* const kChemins[3] = {"Pathbarricade1_", "Pathbarricade2_", "Pathbarr
 // The explosive goblins after the first come every third turn, seven times.
 constexpr int kGobsSuivants = 7;
 
-bool Libre(const Tile* t) {
-    return t && t->walkable && !t->unit;
-}
-
 }  // namespace
 
 void Campagne1_Bataille_8_script::Awake() {
@@ -208,10 +204,10 @@ void Campagne1_Bataille_8_script::Defenseurs() {
     for (std::size_t k = 0; k < 3; ++k) {
         // Its own entry when free, else the first free citadel tile: SpawnUnite does not check its tile.
         Tile* tile = k + 1 < SpawnTilesCitadelle.size() ? SpawnTilesCitadelle[k + 1].get() : nullptr;
-        if (!Libre(tile)) {
+        if (!SupportBatailles::Libre(tile)) {
             tile = nullptr;
             for (const auto& t : SpawnTilesCitadelle)
-                if (Libre(t.get())) {
+                if (SupportBatailles::Libre(t.get())) {
                     tile = t.get();
                     break;
                 }

@@ -34,8 +34,6 @@ namespace {
 constexpr int kSoin = 6;
 constexpr int kRetourTemps = 4;
 
-bool Libre(const Tile* t) { return t && !t->unit && t->walkable; }
-
 }  // namespace
 
 // --- creation and subscriptions --------------------------------------------------------------------------
@@ -328,7 +326,7 @@ Tile* Tutorial_script::TileAEcart(Tile* depart, int distance, const char* pour) 
     if (GridManager* gm = GridManager::instance.get()) {
         for (const auto& ref : gm->GetGrid().tileList) {
             Tile* t = ref.get();
-            if (!Libre(t) || t == depart) continue;
+            if (!SupportBatailles::Libre(t) || t == depart) continue;
             const int d = GridManager::GetDistance(depart, t, false);
             const int ecart = std::abs(d - distance);
             if (ecart < bestEcart || (ecart == bestEcart && d < bestDistance)) {
