@@ -68,10 +68,6 @@ void Campagne1_Bataille_5_script::VerifierScene() {
         Verifier(MonMurCasse[i] != nullptr, "MonMurCasse tile " + std::to_string(i));
 }
 
-void Campagne1_Bataille_5_script::CameraSur(const engine::Vector3& position, float duree) {
-    if (MonCameraControl) MonCameraControl->MouvementCamera(position, duree);
-}
-
 bool Campagne1_Bataille_5_script::BossDebout() const {
     return Debout(MonEspritBoss);
 }
