@@ -61,10 +61,6 @@ int AdjacentAllies(const Unit& u) {
     return count;
 }
 
-bool Libre(const Tile* t) {
-    return t && !t->unit && t->walkable;
-}
-
 void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (engine::SceneObject* o = obj.get()) o->SetActive(on);
 }
@@ -178,6 +174,10 @@ int SupportBatailles::ChoisirUneTile(const std::vector<engine::Ref<Tile>>& Spawn
 Tile* SupportBatailles::TileAt(int x, int y) const {
     engine::Transform* t = transform().Find("HexGrid/Tile_" + std::to_string(x) + "x" + std::to_string(y));
     return t ? t->object().GetComponent<Tile>() : nullptr;
+}
+
+bool SupportBatailles::Libre(const Tile* t) {
+    return t && !t->unit && t->walkable;
 }
 
 Tile* SupportBatailles::PlaceLibre(Tile* tile) {

@@ -127,6 +127,8 @@ class SupportBatailles : public engine::Component {
     bool TileIncluse(const Tile* Matile, int Horimin, int Horimax, int Vertmin, int Vertmax) const;
     // The board tile named "Tile_<x>x<y>" under this object's "HexGrid", or null.
     Tile* TileAt(int x, int y) const;
+    // A walkable tile no unit holds.
+    static bool Libre(const Tile* t);
     // Where a unit rises on a fallen one's tile: the tile itself when free, else a free walkable neighbour;
     // null when none.
     static Tile* PlaceLibre(Tile* tile);

@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
 #include "units/AbilityManagerUnit.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int kAchievementElementaire = 46;
 // The opening's camera stands back from the hero's tile.
 const engine::Vector3 kRecul{0.0f, 0.0f, -5.0f};
-
-void Montrer(const engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
-}
 
 }  // namespace
 

@@ -10,24 +10,16 @@
 #include "platform/SceneObject.h"
 #include "platform/TweenPath.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "scripted/toolbox/DepartPath.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
-#include "units/AudioManager.h"
 #include "units/TemplateIds.h"
 #include "units/Unit.h"
 
 namespace norvane {
 
 namespace {
-
-void Montrer(const engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
-}
-
-void Jouer(const engine::AudioClipPtr& clip) {
-    if (clip) AudioManager::PlaySound(clip);
-}
 
 // The markers of the systems are the toolbox's 1 to 4; 0 serves the dialogue.
 constexpr int kMarqueurs = 5;

@@ -17,6 +17,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "services/Norvane_GameServices.h"
 #include "ui/UnitOverlay.h"
 #include "units/AbilityManagerUnit.h"
@@ -93,14 +94,6 @@ void Campagne1_Bataille_13_script::VerifierScene() {
     Verifier(engine::SceneObject::Find("Main Camera") != nullptr, "the \"Main Camera\" object");
 }
 
-void Campagne1_Bataille_13_script::Montrer(engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
-}
-
-void Campagne1_Bataille_13_script::CameraVers(const engine::Vector3& position, float duree) {
-    if (CameraControl* c = MonCameraControl.get()) c->MouvementCamera(position, duree);
-}
-
 bool Campagne1_Bataille_13_script::BossPresent() const {
     const Unit* boss = FilsAzuk.get();
     return boss && !boss->IsDestroyed();
@@ -112,7 +105,7 @@ engine::Routine Campagne1_Bataille_13_script::ArriveeDuTemps() {
     co_await engine::WaitSeconds{0.5f};
     if (Unit* c = Cendor.get()) c->object()->SetActive(false);
     if (Unit* p = Pretresse.get()) p->object()->SetActive(false);
-    if (Unit* c = Cendor.get()) CameraVers(c->transform().position(), 2.0f);
+    if (Unit* c = Cendor.get()) CameraSur(c->transform().position(), 2.0f);
     co_await engine::WaitSeconds{1.5f};
     if (SupportBatailles* s = support.get()) s->ArriveeDuTemps(Cendor.get(), Pretresse.get());
     co_await engine::WaitSeconds{3.5f};
@@ -126,10 +119,10 @@ engine::Routine Campagne1_Bataille_13_script::EvenementIntro() {
             if (engine::AudioSource* src = cam->GetComponent<engine::AudioSource>()) src->Play();
     CameraControl::CameraOccupe = true;
     co_await engine::WaitSeconds{1.5f};
-    if (Tile* t = MaTileOrcs.get()) CameraVers(t->GetPos(), 2.0f);
+    if (Tile* t = MaTileOrcs.get()) CameraSur(t->GetPos(), 2.0f);
     co_await engine::WaitSeconds{4.0f};
     Montrer(MonPetitMonstre, true);
-    if (Tile* t = MaTileMonstre.get()) CameraVers(t->GetPos(), 2.0f);
+    if (Tile* t = MaTileMonstre.get()) CameraSur(t->GetPos(), 2.0f);
     co_await engine::WaitSeconds{2.5f};
     engine::SceneObject* petit = MonPetitMonstre.get();
     engine::Animator* a = petit ? petit->GetComponent<engine::Animator>() : nullptr;
@@ -211,7 +204,7 @@ engine::Routine Campagne1_Bataille_13_script::EvenementSortieFilsAzuk(GateHold h
         s->BandesCine(true);
         if (MaBossMusique) s->FadeTo(MaBossMusique);
     }
-    if (Tile* t = MaTileOrcs.get()) CameraVers(t->GetPos(), 2.0f);
+    if (Tile* t = MaTileOrcs.get()) CameraSur(t->GetPos(), 2.0f);
     co_await engine::WaitSeconds{2.05f};
     Montrer(AnimationNomBoss, true);
     co_await engine::WaitSeconds{5.5f};
@@ -277,11 +270,11 @@ engine::Routine Campagne1_Bataille_13_script::EvenementSortieSquelette(engine::R
         PremiereResurection = true;
         if (SupportBatailles* s = support.get()) s->BandesCine(true);
         co_await engine::WaitSeconds{1.0f};
-        if (Unit* boss = FilsAzuk.get()) CameraVers(boss->transform().position(), 1.0f);
+        if (Unit* boss = FilsAzuk.get()) CameraSur(boss->transform().position(), 1.0f);
         co_await engine::WaitSeconds{1.05f};
         Resurection(Matile.get());
         co_await engine::WaitSeconds{4.0f};
-        if (Tile* t = Matile.get()) CameraVers(t->GetPos(), 1.5f);
+        if (Tile* t = Matile.get()) CameraSur(t->GetPos(), 1.5f);
         StartRoutine(EvenementDezoom());
         co_await engine::WaitSeconds{1.5f};
     } else if (engine::Animator* a = AnimateurDe(FilsAzuk.get()); a && a->IsInState("Resurection")) {
@@ -318,18 +311,11 @@ void Campagne1_Bataille_13_script::OnSpawnNewUnit(Unit* unit) {
 
 engine::Routine Campagne1_Bataille_13_script::EvenementFIN(GateHold hold) {
     CameraControl::CameraOccupe = true;
-    CameraVers(posBoss_, 0.5f);
-    if (SupportBatailles* s = support.get()) {
-        if (SonFin) s->FadeTo(SonFin);
-        s->MusiqueLoop(false);
-    }
-    Montrer(MonShake, true);
-    if (engine::SceneObject* explo = MonBossExplo.get()) {
-        explo->transform().SetPosition(posBoss_);
-        explo->SetActive(true);
-    }
+    CameraSur(posBoss_, 0.5f);
+    MusiqueDeFin(support.get(), SonFin);
+    ExplosionDuBoss(MonShake, MonBossExplo, posBoss_);
     co_await engine::WaitSeconds{5.0f};
-    if (Unit* c = Cendor.get()) CameraVers(c->transform().position(), 1.0f);
+    if (Unit* c = Cendor.get()) CameraSur(c->transform().position(), 1.0f);
     co_await engine::WaitSeconds{1.0f};
     Dialogue(1, 10, std::move(hold));
 }
@@ -352,7 +338,7 @@ engine::Routine Campagne1_Bataille_13_script::DepartDuTemps() {
     co_await engine::WaitSeconds{1.0f};
     GameControl::ClearSelectedUnit();
     Montrer(MonTexte, true);
-    if (Tile* t = TileCendorFin.get()) CameraVers(t->GetPos(), 1.0f);
+    if (Tile* t = TileCendorFin.get()) CameraSur(t->GetPos(), 1.0f);
     Montrer(DecorsDebut, false);
     Montrer(DecorsFin, true);
     DebarrasserPlateau();

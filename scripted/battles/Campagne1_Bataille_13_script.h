@@ -91,8 +91,6 @@ class Campagne1_Bataille_13_script : public BatailleHistoire {
     void EvenementDeveloppeur(int touche) override;
 
   private:
-    void Montrer(engine::Ref<engine::SceneObject>& objet, bool visible);
-    void CameraVers(const engine::Vector3& position, float duree);
     bool BossPresent() const;
     // The boss turns to the tile and starts his raising.
     void Resurection(Tile* Matile);

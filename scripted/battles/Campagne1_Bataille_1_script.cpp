@@ -5,6 +5,7 @@
 #include "battle/flow/GameControl.h"
 #include "platform/SceneObject.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
 #include "units/TemplateIds.h"
@@ -33,10 +34,6 @@ void Campagne1_Bataille_1_script::VerifierScene() {
     Verifier(MonShake != nullptr, "MonShake");
     Verifier(MaBossMusique != nullptr, "MaBossMusique");
     Verifier(SonFin != nullptr, "SonFin");
-}
-
-void Campagne1_Bataille_1_script::Montrer(engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
 }
 
 engine::Routine Campagne1_Bataille_1_script::Evenement1() {
@@ -131,16 +128,9 @@ void Campagne1_Bataille_1_script::onUnitDestroyed(Unit* unit) {
 
 engine::Routine Campagne1_Bataille_1_script::EvenementFIN(engine::Vector3 posBoss, GateHold hold) {
     if (MonCameraControl) MonCameraControl->MouvementCamera(posBoss, 0.5f);
-    if (SupportBatailles* s = support.get()) {
-        if (SonFin) s->FadeTo(SonFin);
-        s->MusiqueLoop(false);
-    }
+    MusiqueDeFin(support.get(), SonFin);
     co_await engine::WaitSeconds{0.5f};
-    Montrer(MonShake, true);
-    if (engine::SceneObject* explo = MonBossExplo.get()) {
-        explo->transform().SetPosition(posBoss);
-        explo->SetActive(true);
-    }
+    ExplosionDuBoss(MonShake, MonBossExplo, posBoss);
     Montrer(Encourageurs, false);
     co_await engine::WaitSeconds{5.0f};
     if (MonCameraControl && Cendor) MonCameraControl->MouvementCamera(Cendor->transform().position(), 1.0f);

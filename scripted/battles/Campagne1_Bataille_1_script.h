@@ -63,7 +63,6 @@ class Campagne1_Bataille_1_script : public BatailleHistoire {
     void EvenementDeveloppeur(int touche) override;
 
   private:
-    void Montrer(engine::Ref<engine::SceneObject>& objet, bool visible);
     void Ouvrir(Tile* tile);
 
     // Where the boss fell: its object goes 0.5 s after its death.

@@ -102,10 +102,6 @@ void Campagne1_Bataille_3_script::Declencher(engine::Ref<engine::Animator>& anim
     if (engine::Animator* a = animator.get()) a->SetTrigger(trigger);
 }
 
-void Campagne1_Bataille_3_script::CameraSur(const Tile* tile, float duree) {
-    if (MonCameraControl && tile) MonCameraControl->MouvementCamera(tile->GetPos(), duree);
-}
-
 void Campagne1_Bataille_3_script::Ouvrir(Tile* tile) {
     if (!tile) return;
     tile->walkable = true;

@@ -96,7 +96,6 @@ class Campagne1_Bataille_3_script : public BatailleHistoire {
     // The toolbox's turn-start routine, under the hold it is given.
     engine::Routine DebutDeTour(GateHold hold);
     void Declencher(engine::Ref<engine::Animator>& animator, const char* trigger);
-    void CameraSur(const Tile* tile, float duree);
     void Ouvrir(Tile* tile);
     Unit* Apparition(const engine::TemplateRef& modele, Tile* tile, float angle, const char* quoi);
 

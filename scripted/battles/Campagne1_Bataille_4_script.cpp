@@ -12,6 +12,7 @@
 #include "platform/TweenPath.h"
 #include "platform/ui/Text.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "scripted/toolbox/DepartPath.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
@@ -25,10 +26,6 @@ namespace {
 
 void Action(const engine::Ref<engine::Animator>& anim) {
     if (engine::Animator* a = anim.get()) a->SetTrigger("Action");
-}
-
-void Montrer(const engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
 }
 
 engine::Ref<engine::Animator> AnimateurDe(const engine::Ref<engine::SceneObject>& objet) {
@@ -123,10 +120,6 @@ void Campagne1_Bataille_4_script::ApresArrivee() {
     BatailleHistoire::ApresArrivee();
 }
 
-void Campagne1_Bataille_4_script::CameraSur(const engine::Ref<Tile>& tile, float duree) {
-    if (MonCameraControl && tile) MonCameraControl->MouvementCamera(tile->GetPos(), duree);
-}
-
 // --- turn starts -----------------------------------------------------------------------------------------
 
 engine::Routine Campagne1_Bataille_4_script::EvenementDeTour(GateHold hold) {
@@ -216,7 +209,7 @@ engine::Routine Campagne1_Bataille_4_script::OuvrirPorte(const engine::Ref<Tile>
                                                          const engine::Ref<engine::Animator>& gauche,
                                                          const engine::Ref<engine::Animator>& droite,
                                                          bool masquerObjectif) {
-    CameraSur(a, 1.0f);
+    CameraSur(a.get(), 1.0f);
     co_await engine::WaitSeconds{1.0f};
     AudioManager::PlaySound(SonPorte);
     Action(gauche);
@@ -274,7 +267,7 @@ engine::Routine Campagne1_Bataille_4_script::EvenementEcurie(GateHold hold) {
     PortesEcurie = true;
     CameraControl::CameraOccupe = true;
     for (const Ecurie& e : ecuries) {
-        CameraSur(*e.camera, e.dureeCamera);
+        CameraSur(e.camera->get(), e.dureeCamera);
         co_await engine::WaitSeconds{e.dureeCamera};
         AudioManager::PlaySound(SonPorte);
         if (e.attenteSon > 0) co_await engine::WaitSeconds{e.attenteSon};
@@ -320,7 +313,7 @@ engine::Routine Campagne1_Bataille_4_script::EvenementPORTEPrison(int prison, Ga
         un ? Prisonnier{&MonPrisonnier2, &TileMonPrisonnier2, &UnitPrisonnier2}
            : Prisonnier{&MonPrisonnier4, &TileMonPrisonnier4, &UnitPrisonnier4}};
     CameraControl::CameraOccupe = true;
-    CameraSur(libres.front(), 1.0f);
+    CameraSur(libres.front().get(), 1.0f);
     co_await engine::WaitSeconds{1.0f};
     Action(un ? TriggerPrison1Anim : TriggerPrison2Anim);
     co_await engine::WaitSeconds{0.5f};

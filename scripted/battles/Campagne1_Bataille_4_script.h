@@ -98,7 +98,6 @@ class Campagne1_Bataille_4_script : public BatailleHistoire, public BarrageCatap
     void CoupAuxLimites() override { ValidationAchievementB4(); }
 
   private:
-    void CameraSur(const engine::Ref<Tile>& tile, float duree);
     // A prison's outer door: the camera on it, its leaves, its tiles opened, and the objective banner hidden
     // when asked.
     engine::Routine OuvrirPorte(const engine::Ref<Tile>& a, const engine::Ref<Tile>& b,

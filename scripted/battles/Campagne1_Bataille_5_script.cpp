@@ -68,10 +68,6 @@ void Campagne1_Bataille_5_script::VerifierScene() {
         Verifier(MonMurCasse[i] != nullptr, "MonMurCasse tile " + std::to_string(i));
 }
 
-void Campagne1_Bataille_5_script::CameraSur(const engine::Vector3& position, float duree) {
-    if (MonCameraControl) MonCameraControl->MouvementCamera(position, duree);
-}
-
 bool Campagne1_Bataille_5_script::BossDebout() const {
     return Debout(MonEspritBoss);
 }
@@ -254,10 +250,7 @@ engine::Routine Campagne1_Bataille_5_script::EventBorne(bool droite) {
 engine::Routine Campagne1_Bataille_5_script::MortBoss(GateHold hold) {
     CameraSur(posBoss_, 1.0f);
     co_await engine::WaitSeconds{2.0f};
-    if (SupportBatailles* s = support.get()) {
-        if (SonFin) s->FadeTo(SonFin);
-        s->MusiqueLoop(false);
-    }
+    MusiqueDeFin(support.get(), SonFin);
     co_await engine::WaitSeconds{5.0f};
     if (Unit* p = Pretresse.get()) CameraSur(p->transform().position(), 1.0f);
     co_await engine::WaitSeconds{1.5f};

@@ -77,7 +77,6 @@ class Campagne1_Bataille_5_script : public BatailleHistoire {
 
   private:
     void LancerVagueBoss();
-    void CameraSur(const engine::Vector3& position, float duree);
     bool BossDebout() const;
     // "Armor" and the change, in white at the boss, while he stands.
     void TexteArmure(const char* changement);

@@ -16,10 +16,10 @@
 #include "platform/TweenPath.h"
 #include "platform/ui/Text.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "scripted/toolbox/DepartPath.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
-#include "units/AudioManager.h"
 #include "units/Machines_De_Guerre.h"
 #include "units/TemplateIds.h"
 #include "units/TextOverlay.h"
@@ -36,14 +36,6 @@ constexpr float kLacets[3] = {180.0f, 270.0f, 90.0f};
 const char* const kChemins[3] = {"Pathbarricade1_", "Pathbarricade2_", "Pathbarricade3_"};
 // The explosive goblins after the first come every third turn, seven times.
 constexpr int kGobsSuivants = 7;
-
-void Montrer(const engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
-}
-
-bool Libre(const Tile* t) {
-    return t && t->walkable && !t->unit;
-}
 
 }  // namespace
 
@@ -157,7 +149,7 @@ engine::Routine Campagne1_Bataille_8_script::Explosion(int breche) {
     const engine::Ref<engine::SceneObject>* debout[3] = {&barricade1, &barricade2, &barricade3};
     const engine::Ref<engine::SceneObject>* ruine[3] = {&barricade1Detruite, &barricade2Detruite,
                                                         &barricade3Detruite};
-    if (SonExploGob) AudioManager::PlaySound(SonExploGob);
+    Jouer(SonExploGob);
     co_await engine::WaitSeconds{1.0f};
     Montrer(*explo[breche], true);
     co_await engine::WaitSeconds{0.25f};
@@ -212,10 +204,10 @@ void Campagne1_Bataille_8_script::Defenseurs() {
     for (std::size_t k = 0; k < 3; ++k) {
         // Its own entry when free, else the first free citadel tile: SpawnUnite does not check its tile.
         Tile* tile = k + 1 < SpawnTilesCitadelle.size() ? SpawnTilesCitadelle[k + 1].get() : nullptr;
-        if (!Libre(tile)) {
+        if (!SupportBatailles::Libre(tile)) {
             tile = nullptr;
             for (const auto& t : SpawnTilesCitadelle)
-                if (Libre(t.get())) {
+                if (SupportBatailles::Libre(t.get())) {
                     tile = t.get();
                     break;
                 }
@@ -285,7 +277,7 @@ void Campagne1_Bataille_8_script::Sortie(Unit* unit) {
     const bool surSortie = std::any_of(TilesSortie.begin(), TilesSortie.end(),
                                        [unit](const engine::Ref<Tile>& t) { return t.get() == unit->tile.get(); });
     if (!surSortie) return;
-    if (SonSortie) AudioManager::PlaySound(SonSortie);
+    Jouer(SonSortie);
     TextOverlay(unit->transform().position(), Localisation::Ltxt[TextSlots::kUnitSaved], engine::Color::white);
     const bool heros = std::find(TemplateIds::kHeroes.begin(), TemplateIds::kHeroes.end(), unit->prefabID) !=
                        TemplateIds::kHeroes.end();

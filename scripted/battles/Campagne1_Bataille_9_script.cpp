@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "platform/TweenPath.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "scripted/toolbox/DepartPath.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
@@ -33,10 +34,6 @@ const engine::Vector3 kPorte{-7.0f, 0.0f, 14.0f};
 constexpr int kOrakX = 9, kOrakY = 16;
 const char* const kCheminsVague[] = {"PathOrc1_11x16", "PathOrak_9x16", "PathOrc2_7x15", "PathOrc4_8x15",
                                      "PathOrc3_7x16", "PathOrc5_8x16", "PathPatrouilleur_18x0"};
-
-void Montrer(const engine::Ref<engine::SceneObject>& objet, bool visible) {
-    if (engine::SceneObject* o = objet.get()) o->SetActive(visible);
-}
 
 }  // namespace
 
@@ -230,15 +227,8 @@ void Campagne1_Bataille_9_script::onFIN(int IDFaction) {
 
 engine::Routine Campagne1_Bataille_9_script::EvenementFIN(engine::Vector3 posBoss, GateHold hold) {
     if (MonCameraControl) MonCameraControl->MouvementCamera(posBoss, 0.5f);
-    if (SupportBatailles* s = support.get()) {
-        if (SonFin) s->FadeTo(SonFin);
-        s->MusiqueLoop(false);
-    }
-    Montrer(MonShake, true);
-    if (engine::SceneObject* explo = MonBossExplo.get()) {
-        explo->transform().SetPosition(posBoss);
-        explo->SetActive(true);
-    }
+    MusiqueDeFin(support.get(), SonFin);
+    ExplosionDuBoss(MonShake, MonBossExplo, posBoss);
     co_await engine::WaitSeconds{4.0f};
     // No victory lines: the departure follows at once and holds the gate to the end.
     BatailleHistoire::onFinStoryTelling(kDerniereLigne + 1);

@@ -17,6 +17,21 @@ void Jouer(const engine::AudioClipPtr& son) {
     if (son) AudioManager::PlaySound(son);
 }
 
+void MusiqueDeFin(SupportBatailles* support, const engine::AudioClipPtr& son) {
+    if (!support) return;
+    if (son) support->FadeTo(son);
+    support->MusiqueLoop(false);
+}
+
+void ExplosionDuBoss(const engine::Ref<engine::SceneObject>& shake, const engine::Ref<engine::SceneObject>& explo,
+                     const engine::Vector3& position) {
+    Montrer(shake, true);
+    if (engine::SceneObject* e = explo.get()) {
+        e->transform().SetPosition(position);
+        e->SetActive(true);
+    }
+}
+
 int LigneDeFin(const SupportBatailles* support, int Ref, int derniere, bool victoire) {
     if (victoire && support && Ref <= derniere && !support->LigneExiste(Ref)) return derniere + 1;
     return Ref;

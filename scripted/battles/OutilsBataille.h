@@ -1,5 +1,5 @@
-// Small steps the story-battle scripts share: showing scenery, playing a clip, and a scripted spawn on a tile
-// that may have been taken meanwhile.
+// Small steps the story-battle scripts share: showing scenery, playing a clip, the boss's fall, and a scripted
+// spawn on a tile that may have been taken meanwhile.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "platform/AudioClip.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Ref.h"
+#include "platform/Vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -24,6 +25,12 @@ void Jouer(const engine::AudioClipPtr& son);
 
 // The line an ended dialogue reports, as the script acts on it: a victory dialogue cut short by a line missing
 // from the scene counts as read to its end (`derniere`), so the departure still comes.
+// The boss music's end: `son` (when set) faded in and played once.
+void MusiqueDeFin(SupportBatailles* support, const engine::AudioClipPtr& son);
+// The boss's fall: the camera shake shown, and the explosion set at `position` and shown.
+void ExplosionDuBoss(const engine::Ref<engine::SceneObject>& shake, const engine::Ref<engine::SceneObject>& explo,
+                     const engine::Vector3& position);
+
 int LigneDeFin(const SupportBatailles* support, int Ref, int derniere, bool victoire);
 
 // The unit goes to a free walkable tile next to `tile` when that one holds a unit, or is left out with one

@@ -1,5 +1,6 @@
 #include "scripted/toolbox/BatailleHistoire.h"
 
+#include "battle/board/Tile.h"
 #include "battle/camera/CameraControl.h"
 #include "battle/flow/GameControl.h"
 #include "foundation/Localisation.h"
@@ -36,6 +37,14 @@ void BatailleHistoire::LancementDeLaBataille() {
     VerifierScene();
     StartRoutine(Ouverture());
     StartRoutine(StartTimer());
+}
+
+void BatailleHistoire::CameraSur(const engine::Vector3& position, float duree) {
+    if (CameraControl* c = MonCameraControl.get()) c->MouvementCamera(position, duree);
+}
+
+void BatailleHistoire::CameraSur(const Tile* tile, float duree) {
+    if (tile) CameraSur(tile->GetPos(), duree);
 }
 
 bool BatailleHistoire::Verifier(bool present, const std::string& champ) const {

@@ -10,6 +10,7 @@
 #include "battle/flow/GateHold.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Vector3.h"
 #include "scripted/toolbox/Campagne1_Bataille_vierge_script.h"
 
 namespace norvane {
@@ -62,6 +63,9 @@ class BatailleHistoire : public Campagne1_Bataille_vierge_script {
     virtual void EvenementDeveloppeur(int touche) { (void)touche; }
     void TouchesDeveloppeur() override;
 
+    // The camera glides to the point or the tile in `duree` s; nothing without a camera or a tile.
+    void CameraSur(const engine::Vector3& position, float duree);
+    void CameraSur(const Tile* tile, float duree);
     // One error line naming the scene and the field when `present` is false.
     bool Verifier(bool present, const std::string& champ) const;
     // Lines 0 to `derniere` in all four line lists of the toolbox.

@@ -31,10 +31,6 @@ int Tourne(engine::SceneObject* obj) {
     return yaw;
 }
 
-bool Libre(const Tile* t) {
-    return t && t->walkable && !t->unit;
-}
-
 }  // namespace
 
 BattlefieldSettings BattlefieldSettings::Bonus() {
@@ -246,12 +242,12 @@ std::vector<Tile*> BattlefieldGenerator::ZoneDeploiementAI(const TileList& Tiles
     std::vector<Tile*> zone;
     const int count = static_cast<int>(TilesDeployAI.size());
     // The draw below would never end without a free candidate.
-    if (std::none_of(TilesDeployAI.begin(), TilesDeployAI.end(), [](const auto& t) { return Libre(t.get()); }))
+    if (std::none_of(TilesDeployAI.begin(), TilesDeployAI.end(), [](const auto& t) { return SupportBatailles::Libre(t.get()); }))
         return zone;
     int centre = 0;
     do {
         centre = engine::Random::Range(0, count);
-    } while (!Libre(TilesDeployAI[static_cast<std::size_t>(centre)].get()));
+    } while (!SupportBatailles::Libre(TilesDeployAI[static_cast<std::size_t>(centre)].get()));
     auto marque = [&](int i) {
         Tile* t = TilesDeployAI[static_cast<std::size_t>(i)].get();
         if (t && t->walkable) {

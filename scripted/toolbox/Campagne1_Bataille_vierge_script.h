@@ -67,12 +67,12 @@ class Campagne1_Bataille_vierge_script : public engine::Component {
     virtual void TouchesDeveloppeur() {}
     // The battle is decided: nothing more is spawned.
     virtual bool BatailleFinie() const;
-    // A fallen unit's spirit: holds the gate and frames the tile, plays `son` after 0.5 s, and 3 s later
-    // raises `esprit` for `faction` on the tile or, when a unit took it meanwhile, on a free neighbour.
     // A fallen computer unit (neither an elemental nor a transformed monster) comes back, made from its own
     // template, on a free tile of `tiles` for faction 1 facing 180 degrees; a returning summoner starts with
     // its summon used while the computer's elemental lives. Null when nothing came back.
     Unit* RameneUnite(Unit* unit, const TileList& tiles);
+    // A fallen unit's spirit: holds the gate and frames the tile, plays `son` after 0.5 s, and 3 s later
+    // raises `esprit` for `faction` on the tile or, when a unit took it meanwhile, on a free neighbour.
     engine::Routine LeveEsprit(engine::Ref<Tile> Matile, int faction, engine::TemplateRef esprit,
                                engine::AudioClipPtr son);
 };

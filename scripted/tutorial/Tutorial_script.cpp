@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "scripted/SupportBatailles.h"
+#include "scripted/battles/OutilsBataille.h"
 #include "scripted/tutorial/TutorialAutopilot.h"
 #include "services/Norvane_GameServices.h"
 #include "text/TextSlots.h"
@@ -32,12 +33,6 @@ namespace {
 
 constexpr int kSoin = 6;
 constexpr int kRetourTemps = 4;
-
-void Montrer(const engine::Ref<engine::SceneObject>& obj, bool on) {
-    if (engine::SceneObject* o = obj.get()) o->SetActive(on);
-}
-
-bool Libre(const Tile* t) { return t && !t->unit && t->walkable; }
 
 }  // namespace
 
@@ -331,7 +326,7 @@ Tile* Tutorial_script::TileAEcart(Tile* depart, int distance, const char* pour) 
     if (GridManager* gm = GridManager::instance.get()) {
         for (const auto& ref : gm->GetGrid().tileList) {
             Tile* t = ref.get();
-            if (!Libre(t) || t == depart) continue;
+            if (!SupportBatailles::Libre(t) || t == depart) continue;
             const int d = GridManager::GetDistance(depart, t, false);
             const int ecart = std::abs(d - distance);
             if (ecart < bestEcart || (ecart == bestEcart && d < bestDistance)) {
