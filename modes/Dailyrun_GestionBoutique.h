@@ -12,7 +12,6 @@ namespace norvane {
 class Dailyrun_GestionBoutique : public ArmyShop, public ListesRaceNiveau {
   public:
     using UnitList = ArmyShop::UnitList;
-    using ResetPrixHandler = void (*)(int Budget);
     static inline engine::Event<int> onResetPrixE;
 
     // The record's race codes.
