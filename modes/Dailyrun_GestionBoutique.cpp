@@ -39,8 +39,13 @@ const ArmyShop::UnitList* Dailyrun_GestionBoutique::Chefs(int puissance, int rac
     return ChefsPour(puissance, race, Chefs_Humains_Inf, Chefs_Humains_Sup, Chefs_Orcs_Inf, Chefs_Orcs_Sup);
 }
 
+const engine::TemplateRef* Dailyrun_GestionBoutique::Chef(const UnitList* chefs, int n) {
+    return chefs && n > 0 && n <= static_cast<int>(chefs->size()) ? &(*chefs)[static_cast<std::size_t>(n - 1)]
+                                                                  : nullptr;
+}
+
 void Dailyrun_GestionBoutique::AddChef(const UnitList* chefs, int n, UnitList& into) {
-    if (chefs && n > 0 && n <= static_cast<int>(chefs->size())) into.push_back((*chefs)[static_cast<std::size_t>(n - 1)]);
+    if (const engine::TemplateRef* chef = Chef(chefs, n)) into.push_back(*chef);
 }
 
 void Dailyrun_GestionBoutique::Start() {
