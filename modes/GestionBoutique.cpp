@@ -39,8 +39,8 @@ void GestionBoutique::Start() {
     BudgetAI = static_cast<float>(BudgetMax) * 1.5f + static_cast<float>(BudgetMax) * 0.5f *
                                                            static_cast<float>(p->difficulte);
     int note = TextSlots::kSeriesFullBudget;
-    if (Pref("BattleMode_Classic_Nbr") >= 2) {
-        const int numero = Pref("BattleMode_Classic_Numero");
+    if (Pref(P::kCleNbr) >= 2) {
+        const int numero = Pref(P::kCleNumero);
         if (numero == 2) {
             Budget = BudgetMax / 2;
             note = TextSlots::kSeriesFullBudget + 1;
@@ -101,7 +101,7 @@ void GestionBoutique::ConstructionArmeeAI_SP() {
 }
 
 void GestionBoutique::RamenerSurvivants() {
-    if (Pref("BattleMode_Classic_Nbr") < 2 || Pref("BattleMode_Classic_Numero") < 2) return;
+    if (Pref(P::kCleNbr) < 2 || Pref(P::kCleNumero) < 2) return;
     const int n = Pref("BattleMode_Nbr_Unite");
     if (n < 0 || n > kSurvivantsMax) {
         engine::Log::Warning("Skirmish shop: " + std::to_string(n) + " survivors stored, none carried over");
