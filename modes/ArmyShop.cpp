@@ -228,6 +228,27 @@ engine::Routine ArmyShop::DelayedSound(engine::AudioClipPtr clip, float seconds)
 
 // --- the computer's purchases ------------------------------------------------------------------------------
 
+void ArmyShop::CategoriesAI(const std::array<const UnitList*, 5>& from) {
+    const std::array<UnitList*, 5> into = {&Unites_AI_SP, &Unites_AI_Soigneur, &Unites_AI_CCelite, &Unites_AI_CC,
+                                           &Unites_AI_Dist};
+    for (std::size_t i = 0; i < from.size(); ++i) *into[i] = *from[i];
+}
+
+void ArmyShop::AchatsParCategories(bool sautVides) {
+    const UnitList* categories[] = {&Unites_AI_SP, &Unites_AI_CC, &Unites_AI_Dist, &Unites_AI_Soigneur,
+                                    &Unites_AI_CCelite};
+    int rates = 0;
+    while (rates < kEssaisRatesMax) {
+        bool essai = false;
+        for (const UnitList* c : categories) {
+            if (sautVides && c->empty()) continue;
+            essai = true;
+            if (!ValidationAchatUniteAI(*c)) ++rates;
+        }
+        if (!essai) break;
+    }
+}
+
 bool ArmyShop::ValidationAchatUniteAI(const UnitList& MaListUnit) {
     if (MaListUnit.empty()) return false;
     const engine::TemplateRef& u = MaListUnit[static_cast<std::size_t>(

@@ -3,6 +3,7 @@
 // orders the start steps and fills the lists its own way.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,13 @@ class ArmyShop : public engine::Component {
   protected:
     // A card from its template as the container's last child, at scale 1.
     static engine::SceneObject* CloneCard(const engine::TemplateRef& templ, engine::SceneObject* parent);
+
+    // The computer's five categories from `from`: SP, healers, elite melee, melee, ranged.
+    void CategoriesAI(const std::array<const UnitList*, 5>& from);
+    // The computer buys in each category in turn (SP, melee, ranged, healers, elite melee) until ten purchases
+    // have failed. An empty category is a failed purchase, unless `sautVides` skips it (a shop without any
+    // category then buys nothing).
+    void AchatsParCategories(bool sautVides);
 
     // Frame steps, in the order each shop's start calls them.
     void FrameScrollBar();

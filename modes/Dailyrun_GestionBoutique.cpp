@@ -1,8 +1,5 @@
 #include "modes/Dailyrun_GestionBoutique.h"
 
-#include <array>
-#include <utility>
-
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -42,8 +39,13 @@ const ArmyShop::UnitList* Dailyrun_GestionBoutique::Chefs(int puissance, int rac
     return ChefsPour(puissance, race, Chefs_Humains_Inf, Chefs_Humains_Sup, Chefs_Orcs_Inf, Chefs_Orcs_Sup);
 }
 
+const engine::TemplateRef* Dailyrun_GestionBoutique::Chef(const UnitList* chefs, int n) {
+    return chefs && n > 0 && n <= static_cast<int>(chefs->size()) ? &(*chefs)[static_cast<std::size_t>(n - 1)]
+                                                                  : nullptr;
+}
+
 void Dailyrun_GestionBoutique::AddChef(const UnitList* chefs, int n, UnitList& into) {
-    if (chefs && n > 0 && n <= static_cast<int>(chefs->size())) into.push_back((*chefs)[static_cast<std::size_t>(n - 1)]);
+    if (const engine::TemplateRef* chef = Chef(chefs, n)) into.push_back(*chef);
 }
 
 void Dailyrun_GestionBoutique::Start() {
@@ -74,16 +76,10 @@ void Dailyrun_GestionBoutique::Start() {
 }
 
 void Dailyrun_GestionBoutique::ConstructionArmeeAI() {
-    const std::array<UnitList*, 5> into = {&Unites_AI_SP, &Unites_AI_Soigneur, &Unites_AI_CCelite, &Unites_AI_CC,
-                                           &Unites_AI_Dist};
-    // SP, healers, elite melee, melee, ranged.
-    auto fill = [&](const std::array<const UnitList*, 5>& from) {
-        for (std::size_t i = 0; i < from.size(); ++i) *into[i] = *from[i];
-    };
     const bool inf = Pref("puissance_ennemi") == 1;
     switch (Pref("race_ennemi")) {
-        case kHumains: fill(SourcesAI(true, inf)); break;
-        case kOrcs: fill(SourcesAI(false, inf)); break;
+        case kHumains: CategoriesAI(SourcesAI(true, inf)); break;
+        case kOrcs: CategoriesAI(SourcesAI(false, inf)); break;
         case kMortsVivants:
             Unites_AI_CCelite = Unites_AI_MV_CCelite;
             Unites_AI_CC = Unites_AI_MV_CC;
@@ -103,19 +99,8 @@ void Dailyrun_GestionBoutique::ConstructionArmeeAI() {
             break;
         default: break;
     }
-    // The buying order of the categories.
-    const UnitList* categories[] = {&Unites_AI_SP, &Unites_AI_CC, &Unites_AI_Dist, &Unites_AI_Soigneur,
-                                    &Unites_AI_CCelite};
-    int rates = 0;
-    while (rates < 10) {
-        bool anyCategory = false;
-        for (const UnitList* c : categories) {
-            if (c->empty()) continue;
-            anyCategory = true;
-            if (!ValidationAchatUniteAI(*c)) ++rates;
-        }
-        if (!anyCategory) break;
-    }
+    // A race fills only some of the categories: the empty ones are skipped.
+    AchatsParCategories(true);
 }
 
 void Dailyrun_GestionBoutique::Ajouter_Unite_Armee_AI(const engine::TemplateRef& unit) {

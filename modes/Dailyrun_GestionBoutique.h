@@ -12,7 +12,6 @@ namespace norvane {
 class Dailyrun_GestionBoutique : public ArmyShop, public ListesRaceNiveau {
   public:
     using UnitList = ArmyShop::UnitList;
-    using ResetPrixHandler = void (*)(int Budget);
     static inline engine::Event<int> onResetPrixE;
 
     // The record's race codes.
@@ -39,6 +38,8 @@ class Dailyrun_GestionBoutique : public ArmyShop, public ListesRaceNiveau {
     // challenge screen names the same leader as the shop.
     static const UnitList* ChefsPour(int puissance, int race, const UnitList& humainsInf, const UnitList& humainsSup,
                                      const UnitList& orcsInf, const UnitList& orcsSup);
+    // The n-th leader of a list (1 for the first); null without a list or outside it.
+    static const engine::TemplateRef* Chef(const UnitList* chefs, int n);
 
   protected:
     void RaiseResetPrix(int budget) override { onResetPrixE.Raise(budget); }

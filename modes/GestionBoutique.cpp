@@ -1,8 +1,5 @@
 #include "modes/GestionBoutique.h"
 
-#include <array>
-#include <utility>
-
 #include "foundation/Localisation.h"
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/Log.h"
@@ -19,8 +16,6 @@ namespace {
 
 using P = Script_ParametresModeFree;
 constexpr int kHumains = 1;
-constexpr int kOrcs = 2;
-constexpr int kEssaisRatesMax = 10;
 constexpr int kAchatsSP = 20;
 constexpr int kAchatsSP4 = 10;
 
@@ -44,8 +39,8 @@ void GestionBoutique::Start() {
     BudgetAI = static_cast<float>(BudgetMax) * 1.5f + static_cast<float>(BudgetMax) * 0.5f *
                                                            static_cast<float>(p->difficulte);
     int note = TextSlots::kSeriesFullBudget;
-    if (Pref("BattleMode_Classic_Nbr") >= 2) {
-        const int numero = Pref("BattleMode_Classic_Numero");
+    if (Pref(P::kCleNbr) >= 2) {
+        const int numero = Pref(P::kCleNumero);
         if (numero == 2) {
             Budget = BudgetMax / 2;
             note = TextSlots::kSeriesFullBudget + 1;
@@ -72,17 +67,9 @@ void GestionBoutique::Start() {
 
 void GestionBoutique::ConstructionArmeeAI() {
     const P* p = MonScript_ParametresModeFree.get();
-    const auto from = SourcesAI(p && p->ennemi == kHumains, p && p->niveau == 1);
-    const std::array<UnitList*, 5> into = {&Unites_AI_SP, &Unites_AI_Soigneur, &Unites_AI_CCelite, &Unites_AI_CC,
-                                           &Unites_AI_Dist};
-    for (std::size_t i = 0; i < from.size(); ++i) *into[i] = *from[i];
-    const UnitList* categories[] = {&Unites_AI_SP, &Unites_AI_CC, &Unites_AI_Dist, &Unites_AI_Soigneur,
-                                    &Unites_AI_CCelite};
+    CategoriesAI(SourcesAI(p && p->ennemi == kHumains, p && p->niveau == 1));
     // An empty category is a failed try, so a shop without lists still stops.
-    int rates = 0;
-    while (rates < kEssaisRatesMax)
-        for (const UnitList* c : categories)
-            if (!ValidationAchatUniteAI(*c)) ++rates;
+    AchatsParCategories(false);
 }
 
 void GestionBoutique::ConstructionArmeeAI_SP() {
@@ -114,7 +101,7 @@ void GestionBoutique::ConstructionArmeeAI_SP() {
 }
 
 void GestionBoutique::RamenerSurvivants() {
-    if (Pref("BattleMode_Classic_Nbr") < 2 || Pref("BattleMode_Classic_Numero") < 2) return;
+    if (Pref(P::kCleNbr) < 2 || Pref(P::kCleNumero) < 2) return;
     const int n = Pref("BattleMode_Nbr_Unite");
     if (n < 0 || n > kSurvivantsMax) {
         engine::Log::Warning("Skirmish shop: " + std::to_string(n) + " survivors stored, none carried over");

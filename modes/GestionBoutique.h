@@ -16,7 +16,6 @@ class GestionBoutique : public ArmyShop, public ListesRaceNiveau {
   public:
     using UnitList = ArmyShop::UnitList;
 
-    using ResetPrixHandler = void (*)(int Budget);
     static inline engine::Event<int> onResetPrixE;
 
     static constexpr int kTiragesArmee = 10;

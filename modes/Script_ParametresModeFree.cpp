@@ -15,10 +15,6 @@ namespace {
 
 using Prefs = SolidPlayerPrefs;
 
-// The series keys in the order a new series writes them after its length.
-constexpr const char* kNbr = "BattleMode_Classic_Nbr";
-constexpr const char* kNumero = "BattleMode_Classic_Numero";
-
 // Budget points by level (rows) and budget (columns), Classic then Defence.
 constexpr int kBudgets[2][2][3] = {{{15, 24, 44}, {26, 42, 72}}, {{24, 32, 38}, {36, 48, 60}}};
 
@@ -39,15 +35,15 @@ void Script_ParametresModeFree::Start() {
     // A copy that the keeper threw out shows nothing.
     if (object()->destroyPending()) return;
     AfficheBoutons();
-    const int stored = Prefs::GetInt(kNbr, 0);
+    const int stored = Prefs::GetInt(kCleNbr, 0);
     if (stored != 0) {
-        if (Prefs::GetInt(kNumero, 0) <= stored) {
+        if (Prefs::GetInt(kCleNumero, 0) <= stored) {
             if (DialogueSuite) DialogueSuite->SetActive(true);
             return;
         }
         // Every battle of that series was played: nothing left to resume.
-        Prefs::SetInt(kNbr, 0);
-        Prefs::SetInt(kNumero, 0);
+        Prefs::SetInt(kCleNbr, 0);
+        Prefs::SetInt(kCleNumero, 0);
     }
     if (DialogueSuite) DialogueSuite->SetActive(false);
     Affiche_Mode(mode);
@@ -160,13 +156,21 @@ int Script_ParametresModeFree::GetBudget() const {
     return kBudgets[mode - kClassic][niveau - 1][budget - 1];
 }
 
-std::string Script_ParametresModeFree::MeilleurBadge() const {
-    if (!ModeChoisi()) return "";
+std::string Script_ParametresModeFree::CleBadge(int unMode, int rang) {
+    return "StatMode_" + std::to_string(unMode) + "_Badge" + std::to_string(rang);
+}
+
+const std::string* Script_ParametresModeFree::ImageBadge(int unMode, int rang) const {
+    if ((unMode != kClassic && unMode != kDefence) || rang < 1 || rang > 3) return nullptr;
     const std::string* rangs[2][3] = {{&BadgeRank1Classic, &BadgeRank2Classic, &BadgeRank3Classic},
                                       {&BadgeRank1Death, &BadgeRank2Death, &BadgeRank3Death}};
-    const std::string prefixe = "StatMode_" + std::to_string(mode) + "_Badge";
+    return rangs[unMode - kClassic][rang - 1];
+}
+
+std::string Script_ParametresModeFree::MeilleurBadge() const {
+    if (!ModeChoisi()) return "";
     for (int rang = 1; rang <= 3; ++rang)
-        if (Prefs::GetInt(prefixe + std::to_string(rang), 0) == 1) return *rangs[mode - kClassic][rang - 1];
+        if (Prefs::GetInt(CleBadge(mode, rang), 0) == 1) return *ImageBadge(mode, rang);
     return "";
 }
 
@@ -191,9 +195,9 @@ void Script_ParametresModeFree::ClickMoiBoutique() {
     if (!ModeChoisi()) return;
     Tirage(false);
     if (mode == kClassic && nbr >= 2) {
-        Prefs::SetInt(kNbr, nbr);
+        Prefs::SetInt(kCleNbr, nbr);
         Prefs::SetInt("BattleMode_Classic_Difficulte", difficulte);
-        Prefs::SetInt(kNumero, numero);
+        Prefs::SetInt(kCleNumero, numero);
         Prefs::SetInt("BattleMode_Classic_biome", biome);
         Prefs::SetInt("BattleMode_Classic_visibilite", visibilite);
         Prefs::SetInt("BattleMode_Classic_race", race);
@@ -201,16 +205,16 @@ void Script_ParametresModeFree::ClickMoiBoutique() {
         Prefs::SetInt("BattleMode_Classic_niveau", niveau);
         Prefs::SetInt("BattleMode_Classic_budget", budget);
     } else {
-        Prefs::SetInt(kNbr, 0);
+        Prefs::SetInt(kCleNbr, 0);
     }
     engine::SceneManager::LoadScene("Mode_Free_Boutique");
 }
 
 void Script_ParametresModeFree::DialogueSuiteOk() {
     biome = Prefs::GetInt("BattleMode_Classic_biome", 0);
-    nbr = Prefs::GetInt(kNbr, 0);
+    nbr = Prefs::GetInt(kCleNbr, 0);
     difficulte = Prefs::GetInt("BattleMode_Classic_Difficulte", 0);
-    numero = Prefs::GetInt(kNumero, 0);
+    numero = Prefs::GetInt(kCleNumero, 0);
     visibilite = Prefs::GetInt("BattleMode_Classic_visibilite", 0);
     race = Prefs::GetInt("BattleMode_Classic_race", 0);
     ennemi = Prefs::GetInt("BattleMode_Classic_ennemi", 0);
@@ -259,7 +263,7 @@ void Chargement_Mode_Free::Start() {
 }
 
 void Mode_Free_BoutonCancel::ClickMoiMenu() {
-    Prefs::SetInt(kNbr, 0);
+    Prefs::SetInt(Script_ParametresModeFree::kCleNbr, 0);
     engine::SceneManager::LoadScene("MainMenu");
 }
 

@@ -41,6 +41,9 @@ class Script_ParametresModeFree : public engine::Component {
     static constexpr int kDefence = 3;
     static constexpr int kNonChoisi = 0;
     static constexpr int kDifficulteNonChoisie = -2;
+    // The open series' stored length (0 none) and its current battle.
+    static constexpr const char* kCleNbr = "BattleMode_Classic_Nbr";
+    static constexpr const char* kCleNumero = "BattleMode_Classic_Numero";
 
     using Boutons = std::vector<engine::Ref<engine::Button>>;
     std::vector<engine::Ref<engine::Image>> ListeColorisables;
@@ -90,6 +93,10 @@ class Script_ParametresModeFree : public engine::Component {
     int GetMaMachine() const { return TypeMachineDeGuerre; }
     // The best badge's picture in the current mode, empty for none.
     std::string MeilleurBadge() const;
+    // The picture of the badge of rank 1 to 3 in a mode; null outside them.
+    const std::string* ImageBadge(int unMode, int rang) const;
+    // The stored flag of a mode's badge of rank 1 to 3, 1 once won.
+    static std::string CleBadge(int unMode, int rang);
     void RandomParam();
 
     bool ModeChoisi() const { return mode == kClassic || mode == kDefence; }

@@ -91,18 +91,10 @@ void StatsModes::AfficheStatics() {
 void StatsModes::AfficheBadges() {
     const P* p = MonScript_ParametresModeFree.get();
     engine::Image* images[3] = {BadgeRank1.get(), BadgeRank2.get(), BadgeRank3.get()};
-    if (p && (mode == P::kClassic || mode == P::kDefence)) {
-        const bool classic = mode == P::kClassic;
-        const std::string* pictures[3] = {classic ? &p->BadgeRank1Classic : &p->BadgeRank1Death,
-                                          classic ? &p->BadgeRank2Classic : &p->BadgeRank2Death,
-                                          classic ? &p->BadgeRank3Classic : &p->BadgeRank3Death};
-        for (int k = 0; k < 3; ++k)
-            if (images[k]) images[k]->SetSprite(*pictures[k]);
-    }
     for (int k = 0; k < 3; ++k) {
         if (!images[k]) continue;
-        const bool won =
-            SolidPlayerPrefs::GetInt("StatMode_" + std::to_string(mode) + "_Badge" + std::to_string(k + 1), 0) == 1;
+        if (const std::string* picture = p ? p->ImageBadge(mode, k + 1) : nullptr) images[k]->SetSprite(*picture);
+        const bool won = SolidPlayerPrefs::GetInt(P::CleBadge(mode, k + 1), 0) == 1;
         images[k]->SetColor(engine::Color(1, 1, 1, won ? 1.0f : 0.2f));
     }
 }

@@ -234,16 +234,14 @@ void Dailyrun_Parametres::Regles() {
         AjouterRegle(4, Ltxt(TextSlots::kRuleManyEmeralds), badge, true);
     else if (b1 != 0 || b3 != 0 || b10 != 0)
         AjouterRegle(5, Ltxt(TextSlots::kRuleSomeEmeralds), badge, true);
-    const int n = Pref("unite_obligatoire_joueur");
     const ArmyShop::UnitList* chefs =
         Dailyrun_GestionBoutique::ChefsPour(Pref("puissance_unites"), Pref("race_joueur"), Chefs_Humains_Inf,
                                             Chefs_Humains_Sup, Chefs_Orcs_Inf, Chefs_Orcs_Sup);
-    if (n != 0 && chefs && n >= 1 && static_cast<std::size_t>(n) <= chefs->size()) {
-        if (const Unit* u = UnitPrototype::Of((*chefs)[static_cast<std::size_t>(n - 1)])) {
+    if (const engine::TemplateRef* chef = Dailyrun_GestionBoutique::Chef(chefs, Pref("unite_obligatoire_joueur")))
+        if (const Unit* u = UnitPrototype::Of(*chef)) {
             const std::string nom = Ltxt(u->RefTexte);
             AjouterRegle(6, Ltxt(TextSlots::kRuleSpecialUnit) + nom + "\n", nom, true);
         }
-    }
 }
 
 std::string Dailyrun_Parametres::GetObjectif() const {

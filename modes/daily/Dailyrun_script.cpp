@@ -27,6 +27,7 @@
 #include "platform/Time.h"
 #include "scripted/SupportBatailles.h"
 #include "services/Norvane_SaisonLeaderboard.h"
+#include "text/Placeholders.h"
 #include "text/TextSlots.h"
 #include "ui/panels/UICompteurTour.h"
 #include "units/AbilityManagerUnit.h"
@@ -83,12 +84,6 @@ void Remplit(engine::Ref<engine::Text>& text, const std::string& value) {
 
 void Allume(engine::Ref<engine::Text>& text, bool on) {
     if (engine::Text* t = text.get()) t->object()->SetActive(on);
-}
-
-std::string Remplace(std::string s, const std::string& what, const std::string& by) {
-    const std::size_t at = s.find(what);
-    if (at != std::string::npos) s.replace(at, what.size(), by);
-    return s;
 }
 
 bool Contient(const TileList& list, const Tile* t) {
@@ -471,10 +466,10 @@ void Dailyrun_script::ResultatsTextes() {
     int B = 0;
     std::string ligne;
     if (objectif_ == kObjectifTenir || objectif_ == kObjectifIngenieur) {
-        ligne = Remplace(Localisation::Ltxt[TextSlots::kResultLosses], "$param1", std::to_string(perdues));
+        ligne = Remplacer(Localisation::Ltxt[TextSlots::kResultLosses], "$param1", std::to_string(perdues));
         B = 10 - 2 * perdues;
     } else if (objectif_ == kObjectifDrapeau || objectif_ == kObjectifExterminer) {
-        ligne = Remplace(Localisation::Ltxt[TextSlots::kResultVictoryTurns], "$param1", std::to_string(TourCourant));
+        ligne = Remplacer(Localisation::Ltxt[TextSlots::kResultVictoryTurns], "$param1", std::to_string(TourCourant));
         B = 2 * (6 - TourCourant);
     }
     B = std::max(B, 0);

@@ -31,9 +31,6 @@ constexpr int kDerniereBatailleSerie = 3;
 constexpr int kEcartZone = 1;
 constexpr float kDelaiFin = 2.0f;
 
-const char* const kNbr = "BattleMode_Classic_Nbr";
-const char* const kNumero = "BattleMode_Classic_Numero";
-
 bool Vivante(const engine::Ref<Unit>& u) {
     return u && !u->IsDestroyed();
 }
@@ -66,8 +63,8 @@ void Mode_Free_script::Start() {
     ReglagesCommuns();
     if (Script_ParametresModeFree* p = Parametres(); p && p->mode == Script_ParametresModeFree::kClassic) {
         // A battle left before its end so leaves no open series.
-        Securite = SolidPlayerPrefs::GetInt(kNbr, 0);
-        SolidPlayerPrefs::SetInt(kNbr, 0);
+        Securite = SolidPlayerPrefs::GetInt(Script_ParametresModeFree::kCleNbr, 0);
+        SolidPlayerPrefs::SetInt(Script_ParametresModeFree::kCleNbr, 0);
         p->nbr = 0;
     }
     zone_ = generator_.ZoneDeploiementAI(TilesDeployAI, kEcartZone);
@@ -110,12 +107,12 @@ void Mode_Free_script::onFIN(int IDFaction) {
     Script_ParametresModeFree* p = Parametres();
     const bool serie = p && p->mode == Script_ParametresModeFree::kClassic;
     if (serie) {
-        SolidPlayerPrefs::SetInt(kNbr, Securite);
+        SolidPlayerPrefs::SetInt(Script_ParametresModeFree::kCleNbr, Securite);
         p->nbr = Securite;
     }
     if (IDFaction == 1) {
         if (serie) {
-            SolidPlayerPrefs::SetInt(kNbr, 0);
+            SolidPlayerPrefs::SetInt(Script_ParametresModeFree::kCleNbr, 0);
             p->nbr = 0;
         }
         GameControl::GameOver(1);
@@ -155,13 +152,12 @@ void Mode_Free_script::Records(const std::string& base, int mode, int stat1, boo
 
 void Mode_Free_script::Badges(int mode, bool merite, int succes) {
     Script_ParametresModeFree* p = Parametres();
-    const std::string prefixe = "StatMode_" + std::to_string(mode) + "_Badge";
     for (int rang = 1; rang <= 3; ++rang) {
         // Rank 1 is won at the hardest difficulty (1), rank 3 at the easiest (-1).
         const bool gagne = merite && p->budget == kBudgetMax && p->difficulte == 2 - rang &&
-                           SolidPlayerPrefs::GetInt(prefixe + std::to_string(rang), 0) != 1;
+                           SolidPlayerPrefs::GetInt(Script_ParametresModeFree::CleBadge(mode, rang), 0) != 1;
         if (!gagne) continue;
-        for (int k = rang; k <= 3; ++k) SolidPlayerPrefs::SetInt(prefixe + std::to_string(k), 1);
+        for (int k = rang; k <= 3; ++k) SolidPlayerPrefs::SetInt(Script_ParametresModeFree::CleBadge(mode, k), 1);
         p->BadgeDebloque = rang;
         if (rang == 1) Norvane_GameServices::Unlock_Simple_Achievement(succes);
     }
@@ -190,8 +186,8 @@ void Mode_Free_script::SerieSuivante() {
             if (Vivante(u)) SolidPlayerPrefs::SetInt("BattleMode_RefUnite_" + std::to_string(i++), u->prefabID);
         SolidPlayerPrefs::SetInt("BattleMode_Nbr_Unite", i);
     }
-    const int numero = SolidPlayerPrefs::GetInt(kNumero, 0) + 1;
-    SolidPlayerPrefs::SetInt(kNumero, numero);
+    const int numero = SolidPlayerPrefs::GetInt(Script_ParametresModeFree::kCleNumero, 0) + 1;
+    SolidPlayerPrefs::SetInt(Script_ParametresModeFree::kCleNumero, numero);
     p->numero = numero;
 }
 

@@ -59,9 +59,7 @@ void Victoire_Mode_Free::AffichageStats() {
 void Victoire_Mode_Free::AffichageBadge() {
     P* p = MonScript_ParametresModeFree.get();
     if (!p || !p->ModeChoisi() || p->BadgeDebloque < 1 || p->BadgeDebloque > 3) return;
-    const std::string* rangs[2][3] = {{&p->BadgeRank1Classic, &p->BadgeRank2Classic, &p->BadgeRank3Classic},
-                                      {&p->BadgeRank1Death, &p->BadgeRank2Death, &p->BadgeRank3Death}};
-    if (engine::Image* i = BadgeImage.get()) i->SetSprite(*rangs[p->mode - P::kClassic][p->BadgeDebloque - 1]);
+    if (engine::Image* i = BadgeImage.get()) i->SetSprite(*p->ImageBadge(p->mode, p->BadgeDebloque));
     p->BadgeDebloque = 0;
     if (engine::SceneObject* o = BadgeObject.get()) o->SetActive(true);
 }
@@ -74,9 +72,9 @@ void Victoire_Mode_Free::OnContinuerButton() {
     }
     if (SerieFinie(*p)) {
         p->nbr = 0;
-        Prefs::SetInt("BattleMode_Classic_Nbr", 0);
+        Prefs::SetInt(P::kCleNbr, 0);
         p->numero = 0;
-        Prefs::SetInt("BattleMode_Classic_Numero", 0);
+        Prefs::SetInt(P::kCleNumero, 0);
     }
     if (p->mode == P::kDefence) {
         engine::SceneManager::LoadScene("MainMenu");
