@@ -4,6 +4,7 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
 #include "services/GameWebService.h"
@@ -74,7 +75,7 @@ void Announcement::ClickMe() {
     const std::string url = SansBlancs(LoadedURL);
     if (url.empty()) return;
     // Only web addresses: the service's text must not hand any other scheme to the system.
-    if (!IsWebAddress(url)) {
+    if (!engine::IsWebAddress(url)) {
         engine::Log::Warning("Announcement: the link is not a web address; nothing opened");
         return;
     }
