@@ -20,6 +20,7 @@
 #include "services/OnlineSettings.h"
 #include "services/PipeReply.h"
 #include "services/SocialNetworks.h"
+#include "text/Placeholders.h"
 #include "text/TextSlots.h"
 
 namespace norvane {
@@ -59,12 +60,6 @@ void Montrer(const engine::Ref<C>& c, bool visible) {
 void Interactif(engine::SceneObject* o, bool oui) {
     if (!o) return;
     if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(oui);
-}
-
-std::string Remplacer(std::string text, std::string_view what, std::string_view with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 
 }  // namespace
