@@ -12,15 +12,6 @@
 #include "services/PictureDownload.h"
 
 namespace norvane {
-namespace {
-
-std::string SansBlancs(std::string_view v) {
-    const auto first = v.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(v.substr(first, v.find_last_not_of(" \t\r\n") - first + 1));
-}
-
-}  // namespace
 
 std::string Announcement::Dossier(std::string_view langue) { return engine::PercentEncode(langue); }
 
@@ -72,7 +63,7 @@ void Announcement::onAffichage() {
 }
 
 void Announcement::ClickMe() {
-    const std::string url = SansBlancs(LoadedURL);
+    const std::string url(GameWebService::Trimmed(LoadedURL));
     if (url.empty()) return;
     // Only web addresses: the service's text must not hand any other scheme to the system.
     if (!engine::IsWebAddress(url)) {

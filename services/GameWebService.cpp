@@ -51,4 +51,10 @@ WebReply GameWebService::Judge(std::string_view path, const engine::HttpResponse
     return r;
 }
 
+std::string_view GameWebService::Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 }  // namespace norvane
