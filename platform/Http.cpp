@@ -96,11 +96,15 @@ void Perform(const HttpRequest& req, HttpResponse& res) {
     curl_easy_cleanup(curl);
 }
 
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 }  // namespace
+
+bool IsWebAddress(std::string_view url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+
+std::string HttpResponse::Failure() const {
+    if (!error.empty()) return error;
+    if (status < 200 || status > 299) return "HTTP status " + std::to_string(status);
+    return {};
+}
 
 std::shared_ptr<HttpOperation> Http::Start(HttpRequest request) {
     auto op = std::make_shared<HttpOperation>();

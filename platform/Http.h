@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,7 +31,13 @@ struct HttpResponse {
     std::string error;
     bool timedOut = false;
     bool overCap = false;
+
+    // Why the exchange brought no 2xx reply ("HTTP status 404" for a refusal); empty when it did.
+    std::string Failure() const;
 };
+
+// An http or https address: the only schemes a request, or a link handed to the system, may use.
+bool IsWebAddress(std::string_view url);
 
 // One request in flight. The main thread sees it done only from the frame after the reply arrived.
 class HttpOperation {

@@ -3,10 +3,9 @@
 #include <httplib.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include "server/ReferenceService.h"
+#include "server/Replies.h"
 
 namespace norvane::service {
 
@@ -28,12 +27,7 @@ void Announcements::AddRoutes(ReferenceService&, httplib::Server& server) {
         const std::string folder = req.matches[1], file = req.matches[2];
         res.status = 404;
         if (!Served(folder, file)) return;
-        std::ifstream in(ContentDir() / folder / file, std::ios::binary);
-        if (!in) return;
-        std::stringstream s;
-        s << in.rdbuf();
-        res.status = 200;
-        res.set_content(s.str(), file == "image.png" ? "image/png" : "text/plain; charset=utf-8");
+        FileReply(res, ContentDir() / folder / file, file == "image.png" ? "image/png" : "text/plain; charset=utf-8");
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "modes/daily/DailyRecordFields.h"
 #include "server/ReferenceService.h"
+#include "server/Replies.h"
 
 namespace norvane::service {
 namespace {
@@ -33,17 +34,6 @@ std::optional<int> Nombre(const std::string& v) {
     for (char c : v)
         if (c < '0' || c > '9') return std::nullopt;
     return std::stoi(v);
-}
-
-void Texte(httplib::Response& res, const std::string& body) {
-    res.status = 200;
-    res.set_content(body, "text/plain; charset=utf-8");
-}
-
-// The one value of a query key; nullopt when it is missing or sent twice.
-std::optional<std::string> Seul(const httplib::Request& req, const char* key) {
-    if (req.get_param_value_count(key) != 1) return std::nullopt;
-    return req.get_param_value(key);
 }
 
 }  // namespace
@@ -144,23 +134,23 @@ std::string DailyChallenges::Reply(const Jour& day) {
 void DailyChallenges::AddEndpoints(ReferenceService& service) {
     ReferenceService* svc = &service;
     service.AddEndpoint("/dailyrun/index.php", [svc](const httplib::Request&, httplib::Response& res) {
-        Texte(res, Reply(Aujourdhui(*svc)));
+        Text(res, Reply(Aujourdhui(*svc)));
     });
     service.AddEndpoint("/dailyrun/defi.php", [svc](const httplib::Request& req, httplib::Response& res) {
-        const int n = Nombre(Seul(req, "numero").value_or("")).value_or(0);
-        const int s = Nombre(Seul(req, "saison").value_or("")).value_or(0);
-        if (s < 1 || s > Saison({kDerniereAnnee, 12, 1})) return Texte(res, "ERROR");
+        const int n = Nombre(Only(req, "numero").value_or("")).value_or(0);
+        const int s = Nombre(Only(req, "saison").value_or("")).value_or(0);
+        if (s < 1 || s > Saison({kDerniereAnnee, 12, 1})) return Text(res, "ERROR");
         const Jour d{kPremiereAnnee + (s - 1) / 12, (s - 1) % 12 + 1, n};
-        if (n < 1 || n > JoursDuMois(d.annee, d.mois) || Aujourdhui(*svc) < d) return Texte(res, "ERROR");
-        Texte(res, Reply(d));
+        if (n < 1 || n > JoursDuMois(d.annee, d.mois) || Aujourdhui(*svc) < d) return Text(res, "ERROR");
+        Text(res, Reply(d));
     });
     service.AddEndpoint("/dailyrun/test.php", [svc](const httplib::Request& req, httplib::Response& res) {
-        const auto date = Seul(req, "date");
+        const auto date = Only(req, "date");
         const auto d = date ? Lire(*date) : std::nullopt;
-        if (!d || d->annee < kPremiereAnnee || d->annee > kDerniereAnnee) return Texte(res, "ERROR");
+        if (!d || d->annee < kPremiereAnnee || d->annee > kDerniereAnnee) return Text(res, "ERROR");
         // A later day only for tests.
-        if (!svc->options().testHooks && Aujourdhui(*svc) < *d) return Texte(res, "ERROR");
-        Texte(res, Reply(*d));
+        if (!svc->options().testHooks && Aujourdhui(*svc) < *d) return Text(res, "ERROR");
+        Text(res, Reply(*d));
     });
 }
 

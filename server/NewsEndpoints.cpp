@@ -3,15 +3,14 @@
 #include <httplib.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/Log.h"
 #include "platform/TextFile.h"
 #include "server/Announcements.h"
 #include "server/ReferenceService.h"
+#include "server/Replies.h"
 
 namespace norvane::service {
 namespace {
@@ -112,12 +111,7 @@ bool NewsEndpoints::AddRoutes(ReferenceService& service, httplib::Server& server
         const std::string name = req.matches[1];
         res.status = 404;
         if (!PictureName(name)) return;
-        std::ifstream in(Announcements::ContentDir() / "news" / name, std::ios::binary);
-        if (!in) return;
-        std::stringstream s;
-        s << in.rdbuf();
-        res.status = 200;
-        res.set_content(s.str(), "image/png");
+        FileReply(res, Announcements::ContentDir() / "news" / name, "image/png");
     });
     server.Post("/api/stats", [](const httplib::Request& req, httplib::Response& res) {
         if (const auto refused = StatisticRefusal(req.body))

@@ -13,6 +13,7 @@
 #include "server/DailyChallenges.h"
 #include "server/Announcements.h"
 #include "server/NewsEndpoints.h"
+#include "server/Replies.h"
 #include "server/SeasonBoard.h"
 
 namespace norvane::service {
@@ -66,11 +67,6 @@ std::string PlainNumber(double v) {
     char buf[512];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return ec == std::errc() ? std::string(buf, end) : std::string("ERROR");
-}
-
-void Text(httplib::Response& res, const std::string& body, int status = 200) {
-    res.status = status;
-    res.set_content(body, "text/plain; charset=utf-8");
 }
 
 }  // namespace

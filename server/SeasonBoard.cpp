@@ -12,16 +12,12 @@
 #include "platform/Md5.h"
 #include "platform/TextFile.h"
 #include "server/ReferenceService.h"
+#include "server/Replies.h"
 
 namespace norvane::service {
 namespace {
 
 constexpr std::size_t kPage = 10;
-
-void Text(httplib::Response& res, const std::string& body) {
-    res.status = 200;
-    res.set_content(body, "text/plain; charset=utf-8");
-}
 
 // A whole number: digits only, within int32 (long long for offsets).
 template <class N>
@@ -33,12 +29,6 @@ std::optional<N> Whole(std::string_view v) {
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
     return n;
-}
-
-// The query value of `key`, when it is sent exactly once.
-std::optional<std::string> Only(const httplib::Request& req, const char* key) {
-    if (req.get_param_value_count(key) != 1) return std::nullopt;
-    return req.get_param_value(key);
 }
 
 // The season a player key names: the number after its last "_saison".

@@ -4,6 +4,7 @@
 #include "foundation/SolidPlayerPrefs.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Url.h"
 #include "services/GameWebService.h"
@@ -11,15 +12,6 @@
 #include "services/PictureDownload.h"
 
 namespace norvane {
-namespace {
-
-std::string SansBlancs(std::string_view v) {
-    const auto first = v.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(v.substr(first, v.find_last_not_of(" \t\r\n") - first + 1));
-}
-
-}  // namespace
 
 std::string Announcement::Dossier(std::string_view langue) { return engine::PercentEncode(langue); }
 
@@ -71,10 +63,10 @@ void Announcement::onAffichage() {
 }
 
 void Announcement::ClickMe() {
-    const std::string url = SansBlancs(LoadedURL);
+    const std::string url(GameWebService::Trimmed(LoadedURL));
     if (url.empty()) return;
     // Only web addresses: the service's text must not hand any other scheme to the system.
-    if (!IsWebAddress(url)) {
+    if (!engine::IsWebAddress(url)) {
         engine::Log::Warning("Announcement: the link is not a web address; nothing opened");
         return;
     }

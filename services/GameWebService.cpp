@@ -32,16 +32,15 @@ WebReply GameWebService::Judge(std::string_view path, const engine::HttpResponse
     WebReply r;
     std::string text = response.body;
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    if (!response.error.empty())
-        r.reason = response.error;
-    else if (response.status < 200 || response.status > 299)
-        r.reason = "HTTP status " + std::to_string(response.status);
-    else if (!engine::IsValidUtf8(text))
-        r.reason = "reply not valid UTF-8";
-    else if (text.empty())
-        r.reason = "empty reply";
-    else if (text == "ERROR")
-        r.reason = "reply ERROR";
+    r.reason = response.Failure();
+    if (r.reason.empty()) {
+        if (!engine::IsValidUtf8(text))
+            r.reason = "reply not valid UTF-8";
+        else if (text.empty())
+            r.reason = "empty reply";
+        else if (text == "ERROR")
+            r.reason = "reply ERROR";
+    }
     if (!r.reason.empty()) {
         // The path only: the query carries player identifiers.
         engine::Log::Warning("Game web service: " + std::string(path) + " failed: " + r.reason);
@@ -50,6 +49,12 @@ WebReply GameWebService::Judge(std::string_view path, const engine::HttpResponse
     r.ok = true;
     r.text = std::move(text);
     return r;
+}
+
+std::string_view GameWebService::Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 }  // namespace norvane

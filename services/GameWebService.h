@@ -38,6 +38,8 @@ class GameWebService {
     static engine::Routine Get(std::string path, Query query, Done done);
     // The failure rule for a text reply; a failure writes one log line naming the path and the reason.
     static WebReply Judge(std::string_view path, const engine::HttpResponse& response);
+    // A reply's text without the blanks (spaces, tabs, line breaks) around it.
+    static std::string_view Trimmed(std::string_view text);
 };
 
 }  // namespace norvane

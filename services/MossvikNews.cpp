@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <ctime>
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/Device.h"

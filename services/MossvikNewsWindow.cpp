@@ -4,6 +4,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
@@ -131,7 +132,7 @@ void MossvikNewsWindow::OuvrirLien(const std::string& link) {
         else
             Invoke(&MossvikNewsWindow::ShowSpecialGift, 2.0);
         return;
-    } else if (IsWebAddress(link)) {
+    } else if (engine::IsWebAddress(link)) {
         engine::Device::OpenURL(link);
         return;
     }

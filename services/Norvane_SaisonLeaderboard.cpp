@@ -20,6 +20,7 @@
 #include "services/OnlineSettings.h"
 #include "services/PipeReply.h"
 #include "services/SocialNetworks.h"
+#include "text/Placeholders.h"
 #include "text/TextSlots.h"
 
 namespace norvane {
@@ -40,13 +41,6 @@ std::optional<int> Entier(std::string_view v) {
     return n;
 }
 
-std::string_view SansBlancs(std::string_view v) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!v.empty() && blank(v.front())) v.remove_prefix(1);
-    while (!v.empty() && blank(v.back())) v.remove_suffix(1);
-    return v;
-}
-
 void Montrer(engine::SceneObject* o, bool visible) {
     if (o) o->SetActive(visible);
 }
@@ -59,12 +53,6 @@ void Montrer(const engine::Ref<C>& c, bool visible) {
 void Interactif(engine::SceneObject* o, bool oui) {
     if (!o) return;
     if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(oui);
-}
-
-std::string Remplacer(std::string text, std::string_view what, std::string_view with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 
 }  // namespace
@@ -80,7 +68,7 @@ std::string Norvane_SaisonLeaderboard::CleSaison() { return "Dailyrun_points_sai
 std::string Norvane_SaisonLeaderboard::Md5Sum(std::string_view text) { return engine::Md5Hex(text); }
 
 std::optional<std::pair<int, int>> Norvane_SaisonLeaderboard::LireRang(std::string_view reply) {
-    reply = SansBlancs(reply);
+    reply = GameWebService::Trimmed(reply);
     const auto bar = reply.find('|');
     if (bar == std::string_view::npos) return std::nullopt;
     const auto r = Entier(reply.substr(0, bar));

@@ -38,14 +38,7 @@ std::function<bool(const nlohmann::json&, OnlineSettings&)> Address(std::string 
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
-        {"web_service",
-         [](const nlohmann::json& v, OnlineSettings& s) {
-             if (!v.is_string()) return false;
-             auto a = OnlineSettings::NormaliseAddress(v.get<std::string>());
-             if (!a) return false;
-             s.web_service = *a;
-             return true;
-         }},
+        {"web_service", Address(&OnlineSettings::web_service)},
         {"request_timeout_seconds",
          [](const nlohmann::json& v, OnlineSettings& s) {
              if (!v.is_number()) return false;

@@ -4,13 +4,10 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/Routine.h"
 
 namespace norvane {
-
-bool IsWebAddress(std::string_view url);
 
 // Downloads `url` and keeps it under `sprite`; `done` gets "" when it is kept, else why not.
 engine::Routine DownloadPicture(std::string url, std::string sprite, std::function<void(const std::string& why)> done);

@@ -41,9 +41,6 @@ std::string StepsKey(std::string_view id) {
     return "steps:" + std::string(id);
 }
 
-}  // namespace
-
-namespace {
 bool g_available = true;
 constexpr const char* kIdKey = "profile:id";
 constexpr const char* kNameKey = "profile:name";
